@@ -1,0 +1,36 @@
+#include "assets.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+QPixmap assetPixmap(const QString& name) {
+    const QString path = QStringLiteral(":/assets/") + name;
+    if (qApp && qApp->devicePixelRatio() > 1.0) {
+        QString large = path;
+        large.insert(large.lastIndexOf(u'.'), QStringLiteral("@2x"));
+        if (QFile::exists(large)) {
+            QPixmap pixmap(large);
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
+        }
+    }
+    return QPixmap(path);
+}
+
+namespace {
+QIcon iconFrom(const QString& stem) {
+    QIcon icon;
+    for (const char* size : {"16", "32", "48"}) {
+        const QString file = QStringLiteral(":/assets/%1_%2.png").arg(stem, QLatin1String(size));
+        if (QFile::exists(file))
+            icon.addFile(file);
+    }
+    const QString svg = QStringLiteral(":/assets/%1.svg").arg(stem);
+    if (QFile::exists(svg))
+        icon.addFile(svg);
+    return icon;
+}
+}  // namespace
+
+QIcon programIcon() { return iconFrom(QStringLiteral("klangvik")); }
+QIcon trayIcon() { return iconFrom(QStringLiteral("notes")); }

@@ -1,0 +1,62 @@
+#include "exercise.h"
+
+#include <QTime>
+#include <cmath>
+#include <random>
+
+int bandOfStep(int step) {
+    for (int band = 0; band < BandCount; ++band)
+        if (step >= Bands[band].firstStep && step <= Bands[band].lastStep)
+            return band;
+    return -1;
+}
+
+RandomSource clockSeededRandom() {
+    auto engine = std::make_shared<std::mt19937>(QTime::currentTime().msecsSinceStartOfDay());
+    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
+}
+
+namespace {
+int drawStep(const DrawRules& rules, const RandomSource& random) {
+    for (;;) {
+        const double r = random();
+        const int step = rules.guitar ? int(std::floor(20 * r + 2)) : int(std::floor(28 * r));
+        if (rules.bandChecked[bandOfStep(step)])
+            return step;
+    }
+}
+}  // namespace
+
+DrawnNote drawNote(const DrawRules& rules, const RandomSource& random) {
+    DrawnNote note;
+    note.step = drawStep(rules, random);
+    const int code = int(codeOfStep(note.step));
+    note.code = code;
+    // The sign is drawn for every note, allowed or not.
+    const int t = int(std::floor(4 * random()));
+    // On the guitar, C6 sharp and E3 flat would fall off the neck.
+    if (t == 0 && rules.sharps) {
+        if (letterTakesSharp(code) && !(rules.guitar && note.step == 2)) {
+            note.sign = Sign::Sharp;
+            note.code = code + 0.5;
+        }
+    } else if (t == 1 && rules.flats) {
+        if (letterTakesFlat(code) && !(rules.guitar && note.step == 21)) {
+            note.sign = Sign::Flat;
+            note.code = code - 0.5;
+        }
+    }
+    return note;
+}
+
+bool mustStayChecked(const std::array<bool, BandCount>& checked,
+                     const std::array<bool, BandCount>& visible) {
+    for (int band = 0; band < BandCount; ++band)
+        if (checked[band] && visible[band])
+            return false;
+    return true;
+}
+
+QString resultText(int errorCount) {
+    return QString::number(NotesPerExercise - errorCount) + QStringLiteral("/16");
+}

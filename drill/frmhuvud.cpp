@@ -1,0 +1,304 @@
+#include "frmhuvud.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "assets.h"
+#include "messagebox.h"
+
+namespace {
+
+const QColor NoteBlack(0, 0, 0);
+const QColor NoteWhite(255, 255, 255);
+const QColor NoteGreen(0, 255, 0);
+const QColor NoteRed(255, 0, 0);
+
+QLabel* picture(QWidget* parent, const QString& asset, QPoint at) {
+    auto* label = new QLabel(parent);
+    const QPixmap pixmap = assetPixmap(asset);
+    label->setPixmap(pixmap);
+    label->setGeometry(QRect(at, pixmap.deviceIndependentSize().toSize()));
+    return label;
+}
+
+QLabel* signLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(QFont(QStringLiteral("Courier"), 12));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->resize(9, 16);
+    label->hide();
+    return label;
+}
+
+QAction* entry(QMenu* menu, const QString& caption, bool checkable = false,
+               bool checked = false) {
+    QAction* action = menu->addAction(caption);
+    action->setCheckable(checkable);
+    action->setChecked(checked);
+    return action;
+}
+
+QTimer* timer(QObject* parent, int milliseconds) {
+    auto* t = new QTimer(parent);
+    t->setInterval(milliseconds);
+    return t;
+}
+
+}  // namespace
+
+FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_random(std::move(random)) {
+    setWindowTitle(QStringLiteral("Klangvik"));
+    setWindowIcon(programIcon());
+    QWidget* w = client();
+    w->installEventFilter(this);
+
+    picMenu = picture(w, QStringLiteral("menu.png"), {4, 4});
+    picTitle = picture(w, QStringLiteral("title.png"), {310, 1});
+    picHelp = picture(w, QStringLiteral("help.png"), {417, 4});
+    picMenu->installEventFilter(this);
+    picHelp->installEventFilter(this);
+
+    for (int k = 0; k < BandCount; ++k) {
+        Check[k] = new QCheckBox(w);
+        Check[k]->setGeometry(24, 40 + 16 * k, 13, 13);
+        Check[k]->setChecked(true);
+        connect(Check[k], &QCheckBox::toggled, this, [this, k] { Check_Click(k); });
+    }
+    buildStaff();
+
+    txtNotnamn = new QLineEdit(w);
+    txtNotnamn->setGeometry(52, 168, 65, 33);
+    txtNotnamn->hide();
+    lblSvar = new QLabel(w);
+    lblSvar->move(132, 172);
+    lblSvar->setAttribute(Qt::WA_TranslucentBackground);
+    lblSvar->hide();
+
+    const QPixmap neck = assetPixmap(QStringLiteral("gitarr.png"));
+    QPixmap turnedNeck = neck.transformed(QTransform().rotate(180));
+    turnedNeck.setDevicePixelRatio(neck.devicePixelRatio());
+    for (int k = 0; k < 2; ++k) {
+        picGitarr[k] = new QLabel(w);
+        picGitarr[k]->setPixmap(k == 0 ? neck : turnedNeck);
+        picGitarr[k]->setGeometry(28, 148, 380, 100);
+        picGitarr[k]->hide();
+    }
+
+    Shape1 = new RectShape(w, QColor(0, 0, 128), false);
+    Shape1->setGeometry(0, 0, 440, 254);
+
+    TimerLoad = timer(this, 20);
+    TimerFadeOut = timer(this, 20);
+    TimerFadeIn = timer(this, 20);
+    TimerUnload = timer(this, 20);
+    timerNotBlink = timer(this, 250);
+    connect(timerNotBlink, &QTimer::timeout, this, &FrmHuvud::timerNotBlink_Timer);
+
+    buildMenu();
+}
+
+void FrmHuvud::buildStaff() {
+    QWidget* w = client();
+    ImageBoth = picture(w, QStringLiteral("staff_both.png"), {52, 44});
+    ImageGKlav = picture(w, QStringLiteral("staff_gklav.png"), {52, 44});
+    ImageFKlav = picture(w, QStringLiteral("staff_fklav.png"), {52, 100});
+    ImageGKlav->hide();
+    ImageFKlav->hide();
+    for (int i = 0; i < 2 * NotesPerExercise; ++i) {
+        helpline[i] = new LineShape(w);
+        helpline[i]->hide();
+    }
+    for (int i = 0; i < NotesPerExercise; ++i) {
+        Korsfortecken[i] = signLabel(w, QStringLiteral("#"));
+        bfortecken[i] = signLabel(w, QStringLiteral("b"));
+    }
+    for (int i = 0; i < NotesPerExercise; ++i) {
+        bldNot[i] = new CircleShape(w, palette().color(QPalette::WindowText), NoteBlack);
+        bldNot[i]->setGeometry(noteLeft(i), noteTop(LastStaffStep), NoteSize, NoteSize);
+    }
+}
+
+void FrmHuvud::buildMenu() {
+    mnuFile = new QMenu(QStringLiteral("&Arkiv"), this);
+    mnuFileNew = entry(mnuFile, QStringLiteral("&Starta om"));
+    mnuFileShowackord = entry(mnuFile, QStringLiteral("Ackord&visaren"), true);
+
+    mnuFileInstrument = mnuFile->addMenu(QStringLiteral("&Instrument"));
+    mnuFileInsGitarr = entry(mnuFileInstrument, QStringLiteral("&Gitarr"), true);
+    mnuFileInsPiano = entry(mnuFileInstrument, QStringLiteral("&Piano"), true, true);
+    mnuFileInsNotnamn = entry(mnuFileInstrument, QStringLiteral("&Notnamn"), true);
+
+    mnuFileClave = mnuFile->addMenu(QStringLiteral("&Klaver"));
+    mnuFileClaveBoth = entry(mnuFileClave, QStringLiteral("&Båda"), true, true);
+    mnuFileClaveGKlav = entry(mnuFileClave, QStringLiteral("&G-Klav"), true);
+    mnuFileClaveFKlav = entry(mnuFileClave, QStringLiteral("&F-Klav"), true);
+
+    mnuFileFortecken = mnuFile->addMenu(QStringLiteral("&Förtecken"));
+    mnuFileForteckenKors = entry(mnuFileFortecken, QStringLiteral("&Korsförtecken"), true);
+    mnuFileForteckenB = entry(mnuFileFortecken, QStringLiteral("&B-Förtecken"), true);
+
+    mnuFileRotateGitarr = entry(mnuFile, QStringLiteral("&Rotera gitarr"), true);
+    mnuFileRotateGitarr->setVisible(false);
+    mnuFileHide = entry(mnuFile, QStringLiteral("&Dölj"));
+    mnuFileLine1 = mnuFile->addSeparator();
+    mnuFileExit = entry(mnuFile, QStringLiteral("&Avsluta"));
+
+    mnuHelp = new QMenu(QStringLiteral("&Hjälp"), this);
+    mnuHelpAbout = entry(mnuHelp, QStringLiteral("&Om"));
+
+    onChosen(mnuFileNew, [this] { NewExercise(); });
+    for (QAction* clef : {mnuFileClaveBoth, mnuFileClaveGKlav, mnuFileClaveFKlav})
+        onChosen(clef, [this, clef] { chooseClef(clef); });
+    for (QAction* sign : {mnuFileForteckenKors, mnuFileForteckenB})
+        onChosen(sign, [this, sign] { toggleSign(sign); });
+}
+
+void FrmHuvud::onChosen(QAction* entry, std::function<void()> fn) {
+    QObject::connect(entry, &QAction::triggered, entry, [entry, fn = std::move(fn)] {
+        if (entry->isCheckable())
+            entry->setChecked(!entry->isChecked());  // undo Qt's own toggle
+        fn();
+    });
+}
+
+PitchCode FrmHuvud::pitchOf(int note) const {
+    return pitchCodeFromText(bldNot[note]->Tag).value_or(0);
+}
+
+PitchCode FrmHuvud::currentPitch() const { return pitchOf(NoteIndex); }
+
+ClefMode FrmHuvud::clefMode() const {
+    if (mnuFileClaveGKlav->isChecked())
+        return ClefMode::Treble;
+    if (mnuFileClaveFKlav->isChecked())
+        return ClefMode::Bass;
+    return ClefMode::Both;
+}
+
+void FrmHuvud::NewExercise() {
+    m_strokes.clear();
+    client()->update();
+
+    DrawRules rules;
+    rules.guitar = mnuFileInsGitarr->isChecked();
+    rules.sharps = mnuFileForteckenKors->isChecked();
+    rules.flats = mnuFileForteckenB->isChecked();
+    for (int k = 0; k < BandCount; ++k)
+        rules.bandChecked[k] = Check[k]->isChecked();
+
+    for (int i = 0; i < NotesPerExercise; ++i) {
+        const DrawnNote note = drawNote(rules, m_random);
+        bldNot[i]->Tag = pitchCodeText(note.code);
+        placeNote(i, note.step);
+        Korsfortecken[i]->setVisible(note.sign == Sign::Sharp);
+        bfortecken[i]->setVisible(note.sign == Sign::Flat);
+    }
+
+    ErrorCount = 0;
+    NoteIndex = 0;
+    lblSvar->setText(QStringLiteral("Tryck på den bokstav som motsvarar rätt ton"));
+    lblSvar->adjustSize();
+    txtNotnamn->clear();
+    if (!timerNotBlink->isActive())
+        timerNotBlink->start();
+}
+
+void FrmHuvud::placeNote(int note, int step) {
+    const int left = noteLeft(note);
+    bldNot[note]->move(left, noteTop(step));
+    bldNot[note]->setFillColor(NoteBlack);
+
+    const LedgerLines lines = ledgerLinesFor(clefMode(), step);
+    const std::pair<LineShape*, int> elements[] = {{helpline[note], MiddleLedgerY},
+                                                   {helpline[16 + note], UpperLedgerY}};
+    const bool shown[] = {lines.middleElement, lines.upperElement};
+    for (int k = 0; k < 2; ++k) {
+        auto [line, y] = elements[k];
+        line->setPoints({left - 3, y}, {left + 12, y});
+        line->setVisible(shown[k]);
+    }
+    DrawLedgerLines(note, lines.strokes);
+
+    Korsfortecken[note]->move(sharpLabelPos(note, step));
+    bfortecken[note]->move(flatLabelPos(note, step));
+}
+
+void FrmHuvud::DrawLedgerLines(int note, const std::vector<int>& heights) {
+    const int left = noteLeft(note);
+    for (int y : heights)
+        m_strokes.push_back({{left - 3, y}, {left + 12, y}});
+    client()->update();
+}
+
+void FrmHuvud::RegisterAnswer(bool correct) {
+    bldNot[NoteIndex]->setFillColor(correct ? NoteGreen : NoteRed);
+    if (!correct)
+        ++ErrorCount;
+    ++NoteIndex;
+    if (NoteIndex == NotesPerExercise) {
+        timerNotBlink->stop();
+        showMessageBox(QStringLiteral("Resultat"), resultText(ErrorCount), MessageIcon::None);
+        NewExercise();
+    }
+}
+
+void FrmHuvud::MakeAllChecked() {
+    for (QCheckBox* box : Check)
+        box->setChecked(true);
+}
+
+void FrmHuvud::Check_Click(int index) {
+    std::array<bool, BandCount> checked, visible;
+    for (int k = 0; k < BandCount; ++k) {
+        checked[k] = Check[k]->isChecked();
+        visible[k] = !Check[k]->isHidden();
+    }
+    if (mustStayChecked(checked, visible))
+        Check[index]->setChecked(true);
+}
+
+void FrmHuvud::chooseClef(QAction* chosen) {
+    const std::pair<QAction*, QLabel*> modes[] = {
+        {mnuFileClaveBoth, ImageBoth}, {mnuFileClaveGKlav, ImageGKlav}, {mnuFileClaveFKlav, ImageFKlav}};
+    for (auto [action, image] : modes) {
+        action->setChecked(action == chosen);
+        image->setVisible(action == chosen);
+    }
+    NewExercise();
+}
+
+void FrmHuvud::toggleSign(QAction* entry) {
+    entry->setChecked(!entry->isChecked());
+    NewExercise();
+}
+
+void FrmHuvud::timerNotBlink_Timer() {
+    if (NoteIndex >= NotesPerExercise)
+        return;
+    CircleShape* note = bldNot[NoteIndex];
+    note->setFillColor(note->fillColor() == NoteBlack ? NoteWhite : NoteBlack);
+}
+
+bool FrmHuvud::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client() && event->type() == QEvent::Paint) {
+        QPainter painter(client());
+        for (const Stroke& stroke : m_strokes)
+            painter.fillRect(QRect(stroke.from, stroke.to), Qt::black);
+        return false;
+    }
+    if ((watched == picMenu || watched == picHelp) &&
+        event->type() == QEvent::MouseButtonRelease) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton && static_cast<QWidget*>(watched)->rect().contains(
+                                                 e->position().toPoint())) {
+            if (watched == picMenu)
+                mnuFile->popup(QCursor::pos());
+            else
+                mnuHelpAbout->trigger();
+        }
+        return true;
+    }
+    return KWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <array>
+#include <functional>
+
+#include "exercise.h"
+#include "kwindow.h"
+#include "shapes.h"
+#include "staff.h"
+
+// The main window: the staff with its sixteen notes, the band boxes, the
+// buttons and the pop-up menu that holds every command of the program.
+// Its controls keep the names the whole program knows them by; the answer
+// instruments, the chord viewer and the window shell attach their own
+// behaviour to them.
+class FrmHuvud : public KWindow {
+    Q_OBJECT
+public:
+    static constexpr QSize DesignedSize{440, 254};
+    static inline const QString TitleText = QStringLiteral("Klangvik v1.4");
+
+    explicit FrmHuvud(RandomSource random);
+
+    // Exercise state, shared with the instruments.
+    qint16 NoteIndex = 0;
+    qint16 ErrorCount = 0;
+
+    void NewExercise();
+    void RegisterAnswer(bool correct);
+    void MakeAllChecked();
+    PitchCode currentPitch() const;  // of the note being asked
+    PitchCode pitchOf(int note) const;
+    ClefMode clefMode() const;
+
+    // Runs fn when the user chooses the entry, with the entry's check mark
+    // still as it stood: the handlers set the marks themselves.
+    static void onChosen(QAction* entry, std::function<void()> fn);
+
+    // Timer ticks.
+    void timerNotBlink_Timer();
+
+    // Controls.
+    QLabel* picMenu;
+    QLabel* picTitle;
+    QLabel* picHelp;
+    std::array<QCheckBox*, BandCount> Check;
+    QLabel* ImageBoth;
+    QLabel* ImageGKlav;
+    QLabel* ImageFKlav;
+    std::array<LineShape*, 32> helpline;
+    std::array<QLabel*, NotesPerExercise> Korsfortecken;
+    std::array<QLabel*, NotesPerExercise> bfortecken;
+    std::array<CircleShape*, NotesPerExercise> bldNot;
+    RectShape* Shape1;
+    QLineEdit* txtNotnamn;
+    QLabel* lblSvar;
+    std::array<QLabel*, 2> picGitarr;
+
+    QTimer* TimerLoad;
+    QTimer* TimerFadeOut;
+    QTimer* TimerFadeIn;
+    QTimer* TimerUnload;
+    QTimer* timerNotBlink;
+
+    QMenu* mnuFile;
+    QAction* mnuFileNew;
+    QAction* mnuFileShowackord;
+    QMenu* mnuFileInstrument;
+    QAction* mnuFileInsGitarr;
+    QAction* mnuFileInsPiano;
+    QAction* mnuFileInsNotnamn;
+    QMenu* mnuFileClave;
+    QAction* mnuFileClaveBoth;
+    QAction* mnuFileClaveGKlav;
+    QAction* mnuFileClaveFKlav;
+    QMenu* mnuFileFortecken;
+    QAction* mnuFileForteckenKors;
+    QAction* mnuFileForteckenB;
+    QAction* mnuFileRotateGitarr;
+    QAction* mnuFileHide;
+    QAction* mnuFileLine1;
+    QAction* mnuFileExit;
+    QMenu* mnuHelp;
+    QAction* mnuHelpAbout;
+
+    // The ledger strokes drawn on the window's surface since the last clear.
+    struct Stroke {
+        QPoint from, to;
+    };
+    const std::vector<Stroke>& surfaceStrokes() const { return m_strokes; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildStaff();
+    void buildMenu();
+    void placeNote(int note, int step);
+    void DrawLedgerLines(int note, const std::vector<int>& heights);
+    void Check_Click(int index);
+    void chooseClef(QAction* entry);
+    void toggleSign(QAction* entry);
+
+    RandomSource m_random;
+    std::vector<Stroke> m_strokes;
+};

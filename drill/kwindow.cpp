@@ -1,0 +1,141 @@
+#include "kwindow.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define KLANGVIK_HAVE_XCB 1
+#endif
+
+namespace {
+
+#ifdef KLANGVIK_HAVE_XCB
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    auto cookie = xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+#endif
+
+// Qt has no flag for "no taskbar button" on X11: the window manager reads it
+// from _NET_WM_STATE when the window is mapped, and forgets it on unmap.
+void markSkipTaskbar(QWidget* window) {
+#ifdef KLANGVIK_HAVE_XCB
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t atoms[] = {internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state,
+                        XCB_ATOM_ATOM, 32, 2, atoms);
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+int toPixels(double twips) { return qRound(twips / TwipsPerPixel); }
+
+}  // namespace
+
+KWindow::KWindow(const QSize& designedClientSize, const QColor& background)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_client(new QWidget(this)) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    m_client->setAutoFillBackground(true);
+    m_client->setGeometry(QRect(QPoint(0, 0), designedClientSize));
+    resize(designedClientSize);
+    m_logical = logical();
+}
+
+KWindow::TwipsRect KWindow::logical() const {
+    if (geometry() == m_presented)
+        return m_logical;
+    // Moved or sized by someone else (a drag, the window manager): take it as it is.
+    const QRect g = geometry();
+    return {double(g.x()) * TwipsPerPixel, double(g.y()) * TwipsPerPixel,
+            double(g.width()) * TwipsPerPixel, double(g.height()) * TwipsPerPixel};
+}
+
+void KWindow::setLeft(double twips) {
+    TwipsRect r = logical();
+    r.left = twips;
+    present(r);
+}
+
+void KWindow::setTop(double twips) {
+    TwipsRect r = logical();
+    r.top = twips;
+    present(r);
+}
+
+void KWindow::setWidth(double twips) {
+    TwipsRect r = logical();
+    r.width = twips;
+    present(r);
+}
+
+void KWindow::setHeight(double twips) {
+    TwipsRect r = logical();
+    r.height = twips;
+    present(r);
+}
+
+void KWindow::present(const TwipsRect& rect) {
+    const int x = toPixels(rect.left), y = toPixels(rect.top);
+    const int w = std::max(0, toPixels(rect.width)), h = std::max(0, toPixels(rect.height));
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int screenLeft = s ? s->virtualGeometry().left() : 0;
+    const int cut = std::clamp(screenLeft - x, 0, w);
+    // A zero size unmaps the native window while the widget stays "visible".
+    QRect shown(x + cut, y, w - cut, h);
+    m_client->move(-cut, 0);
+    m_presented = shown;
+    m_logical = rect;
+    setGeometry(shown);
+    m_presented = geometry();
+}
+
+void KWindow::showOwnedBy(QWidget* owner) {
+    m_owner = owner;
+    show();
+}
+
+void KWindow::dragBy(QWidget* surface) { surface->installEventFilter(this); }
+
+void KWindow::showEvent(QShowEvent* event) {
+    markSkipTaskbar(this);
+    if (m_owner && m_owner->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(m_owner->windowHandle());
+    QWidget::showEvent(event);
+}
+
+bool KWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        m_pressPos = e->globalPosition().toPoint() - pos();
+        // Where the window manager cannot move the window, follow the pointer by hand.
+        m_draggingByHand = !(windowHandle() && windowHandle()->startSystemMove());
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove && m_draggingByHand) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->buttons() != Qt::NoButton)
+            move(e->globalPosition().toPoint() - m_pressPos);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && m_draggingByHand) {
+        m_draggingByHand = false;
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

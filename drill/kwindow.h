@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+// Twips are the unit of window geometry: 15 twips make one logical pixel.
+inline constexpr int TwipsPerPixel = 15;
+
+// The program's blue window background.
+inline const QColor WindowBlue(66, 132, 247);
+
+// A borderless top-level window with no taskbar button whose geometry is read
+// and written in twips. Controls live on client(), which keeps the designed
+// size while the window itself grows, shrinks or slides.
+//
+// The window keeps the exact twips it was given as its logical geometry, so
+// fractional steps add up exactly as long as nothing else moved the window.
+// A window moved beyond the left edge of the screen (where window managers
+// would clamp it) shows only its on-screen part: the window is narrowed and
+// the client shifted, and it is unmapped once nothing of it is left to show.
+class KWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit KWindow(const QSize& designedClientSize, const QColor& background = WindowBlue);
+
+    double Left() const { return logical().left; }
+    double Top() const { return logical().top; }
+    double Width() const { return logical().width; }
+    double Height() const { return logical().height; }
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+
+    QWidget* client() const { return m_client; }
+
+    // Shows the window; with an owner it stays above that window.
+    void showOwnedBy(QWidget* owner);
+
+    // Any mouse button pressed on the surface drags this window (and only it).
+    void dragBy(QWidget* surface);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TwipsRect {
+        double left = 0, top = 0, width = 0, height = 0;
+    };
+    TwipsRect logical() const;
+    void present(const TwipsRect& rect);
+
+    QWidget* m_client;
+    QWidget* m_owner = nullptr;
+    TwipsRect m_logical;
+    QRect m_presented;  // the pixel geometry last given for m_logical
+    QPoint m_pressPos;  // where a by-hand drag grabbed the window
+    bool m_draggingByHand = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// A pitch code counts diatonic steps upward with a C at every multiple of 7
+// (14 is middle C); a code plus one half is the black key above that step.
+using PitchCode = double;
+
+inline constexpr int FirstStaffStep = 0;   // E6, the top of the staff area
+inline constexpr int LastStaffStep = 27;   // F2, below the bass staff
+inline constexpr int StepsPerOctave = 7;
+
+// Step 0 is the top of the staff; the natural note at step s has code 30 - s.
+constexpr PitchCode codeOfStep(int step) { return 30 - step; }
+constexpr int stepOfCode(int wholeCode) { return 30 - wholeCode; }
+
+// "C" to "B" by the integer part of the code.
+QString NoteLetter(PitchCode code);
+
+// Which letters may carry a sign: sharps on C, D, F, G, A; flats on D, E, G, A, B.
+bool letterTakesSharp(int wholeCode);
+bool letterTakesFlat(int wholeCode);
+
+bool isBlackKey(PitchCode code);
+
+// The one text form of a code: "14", "14.5"; independent of the locale, and
+// read back exactly.
+QString pitchCodeText(PitchCode code);
+std::optional<PitchCode> pitchCodeFromText(const QString& text);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPoint>
+#include <vector>
+
+enum class ClefMode { Both, Treble, Bass };
+
+// Where things stand on the main window, in pixels.
+constexpr int lineHeight(int step) { return 4 * step + 30; }
+constexpr int noteLeft(int note) { return 92 + 16 * (note % 4) + 76 * (note / 4); }
+constexpr int noteTop(int step) { return 4 * step + 26; }
+inline constexpr int NoteSize = 9;
+inline constexpr int MiddleLedgerY = 94;  // middle C between the staves
+inline constexpr int UpperLedgerY = 46;   // first ledger line above the treble staff
+
+// The sign labels stand 8 px left of their note; "#" 4 px and "b" 5 px above its top.
+constexpr QPoint sharpLabelPos(int note, int step) { return {noteLeft(note) - 8, noteTop(step) - 4}; }
+constexpr QPoint flatLabelPos(int note, int step) { return {noteLeft(note) - 8, noteTop(step) - 5}; }
+
+enum class Direction { Up, Down };
+
+// Heights of the strokes drawn from a first line towards the note's own
+// line height, every 8 px, the note's line included.
+std::vector<int> ledgerStrokeHeights(int firstY, Direction direction, int step);
+
+// What a note at a step needs in a clef mode: the two ledger-line elements
+// (middle C at 94, the first line above the treble staff at 46) and the
+// strokes drawn on the window's surface.
+struct LedgerLines {
+    bool middleElement = false;
+    bool upperElement = false;
+    std::vector<int> strokes;
+};
+LedgerLines ledgerLinesFor(ClefMode mode, int step);

@@ -1,0 +1,23 @@
+// Runs a GoogleTest suite inside a QApplication on the offscreen platform,
+// so widget tests need no display.
+#include <QApplication>
+#include <QFont>
+#include <gtest/gtest.h>
+
+#include "messagebox.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("MS Serif", "Liberation Serif");
+    QFont::insertSubstitution("Courier", "Liberation Mono");
+    // No test may block on a real box; tests that expect one install a recorder.
+    setMessageBoxHandler([](const QString& title, const QString& text, MessageIcon) {
+        ADD_FAILURE() << "unexpected message box: " << title.toStdString() << ": "
+                      << text.toStdString();
+    });
+    return RUN_ALL_TESTS();
+}

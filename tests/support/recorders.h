@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "messagebox.h"
+
+// Records every message box while it lives, in place of the real box.
+struct MessageBoxRecorder {
+    struct Box {
+        QString title, text;
+        MessageIcon icon;
+    };
+    std::vector<Box> boxes;
+
+    MessageBoxRecorder() {
+        setMessageBoxHandler([this](const QString& title, const QString& text, MessageIcon icon) {
+            boxes.push_back({title, text, icon});
+        });
+    }
+    ~MessageBoxRecorder() { setMessageBoxHandler(nullptr); }
+    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+};
