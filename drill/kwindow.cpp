@@ -41,7 +41,13 @@ void markSkipTaskbar(QWidget* window) {
 #endif
 }
 
-int toPixels(double twips) { return qRound(twips / TwipsPerPixel); }
+int toPixels(double twips) {
+    return qRound(twips / TwipsPerPixel);
+}
+
+QPointF twipsAt(QPointF pixels) {
+    return pixels * TwipsPerPixel;
+}
 
 }  // namespace
 
@@ -60,10 +66,12 @@ KWindow::KWindow(const QSize& designedClientSize, const QColor& background)
 KWindow::TwipsRect KWindow::logical() const {
     if (geometry() == m_presented)
         return m_logical;
-    // Moved or sized by someone else (a drag, the window manager): take it as it is.
+    // Moved or sized by someone else (a drag, the window manager): take it as it
+    // is, with the part cut off beyond the left edge of the screen still in front.
     const QRect g = geometry();
-    return {double(g.x()) * TwipsPerPixel, double(g.y()) * TwipsPerPixel,
-            double(g.width()) * TwipsPerPixel, double(g.height()) * TwipsPerPixel};
+    const int cut = -m_client->x();
+    return {double(g.x() - cut) * TwipsPerPixel, double(g.y()) * TwipsPerPixel,
+            double(g.width() + cut) * TwipsPerPixel, double(g.height()) * TwipsPerPixel};
 }
 
 void KWindow::setLeft(double twips) {
@@ -98,6 +106,8 @@ void KWindow::present(const TwipsRect& rect) {
     const int cut = std::clamp(screenLeft - x, 0, w);
     // A zero size unmaps the native window while the widget stays "visible".
     QRect shown(x + cut, y, w - cut, h);
+    if (isVisible() && m_presented.isEmpty() && !shown.isEmpty())
+        markSkipTaskbar(this);  // about to be mapped again
     m_client->move(-cut, 0);
     m_presented = shown;
     m_logical = rect;
@@ -110,7 +120,9 @@ void KWindow::showOwnedBy(QWidget* owner) {
     show();
 }
 
-void KWindow::dragBy(QWidget* surface) { surface->installEventFilter(this); }
+void KWindow::dragBy(QWidget* surface) {
+    surface->installEventFilter(this);
+}
 
 void KWindow::showEvent(QShowEvent* event) {
     markSkipTaskbar(this);
@@ -119,18 +131,30 @@ void KWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+void KWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Dragged while it stood partly beyond the left edge: show what is on screen now.
+    if (m_client->x() != 0 && geometry() != m_presented)
+        present(logical());
+}
+
 bool KWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
-        m_pressPos = e->globalPosition().toPoint() - pos();
+        m_pressOffset = twipsAt(e->globalPosition()) - QPointF(Left(), Top());
         // Where the window manager cannot move the window, follow the pointer by hand.
         m_draggingByHand = !(windowHandle() && windowHandle()->startSystemMove());
         return true;
     }
     if (event->type() == QEvent::MouseMove && m_draggingByHand) {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->buttons() != Qt::NoButton)
-            move(e->globalPosition().toPoint() - m_pressPos);
+        if (e->buttons() != Qt::NoButton) {
+            TwipsRect r = logical();
+            const QPointF topLeft = twipsAt(e->globalPosition()) - m_pressOffset;
+            r.left = topLeft.x();
+            r.top = topLeft.y();
+            present(r);
+        }
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease && m_draggingByHand) {

@@ -41,6 +41,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -53,7 +54,7 @@ private:
     QWidget* m_client;
     QWidget* m_owner = nullptr;
     TwipsRect m_logical;
-    QRect m_presented;  // the pixel geometry last given for m_logical
-    QPoint m_pressPos;  // where a by-hand drag grabbed the window
+    QRect m_presented;      // the pixel geometry last given for m_logical
+    QPointF m_pressOffset;  // twips from the window's top left to where a drag grabbed it
     bool m_draggingByHand = false;
 };

@@ -1,0 +1,24 @@
+# Debian packages the build, the program and the tests need.
+# Sourced by scripts/run and scripts/test.
+
+BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libgtest-dev fonts-liberation"
+TEST_PACKAGES="xvfb xauth openbox trayer xdotool x11-utils imagemagick python3 desktop-file-utils appstream clang libclang-rt-14-dev libbenchmark-dev"
+
+# Installs whatever of the given packages is missing; as non-root, says how.
+ensure_packages() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Klangvik needs these Debian packages. Install them as root and run again:" >&2
+        echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq || true
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "exercise.h"
+
+namespace {
+
+// Plays back the given numbers in order, then repeats the last.
+RandomSource scripted(std::vector<double> values) {
+    auto shared = std::make_shared<std::vector<double>>(std::move(values));
+    auto next = std::make_shared<size_t>(0);
+    return [shared, next] {
+        const double v = (*shared)[std::min(*next, shared->size() - 1)];
+        ++*next;
+        return v;
+    };
+}
+
+DrawRules allBands() {
+    DrawRules rules;
+    rules.bandChecked.fill(true);
+    return rules;
+}
+
+}  // namespace
+
+TEST(Exercise, BandsCoverEveryStepOnce) {
+    const int expected[] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2,
+                            2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 5, 5};
+    for (int step = 0; step <= 27; ++step)
+        EXPECT_EQ(bandOfStep(step), expected[step]) << step;
+}
+
+TEST(Exercise, StepDrawFollowsTheInstrumentsRange) {
+    struct Case {
+        bool guitar;
+        double r;
+        int step;
+    };
+    const Case cases[] = {{false, 0.0, 0},   {false, 0.999, 27}, {false, 0.5, 14},
+                          {true, 0.0, 2},    {true, 0.999, 21},  {true, 0.5, 12}};
+    for (const Case& c : cases) {
+        DrawRules rules = allBands();
+        rules.guitar = c.guitar;
+        EXPECT_EQ(drawNote(rules, scripted({c.r, 0.9})).step, c.step) << c.r;
+    }
+}
+
+TEST(Exercise, UncheckedBandsAreDrawnAgain) {
+    DrawRules rules;
+    rules.bandChecked[3] = true;  // steps 15 to 18 only
+    // 0.0 -> step 0 (band 0, redrawn), 0.6 -> step 16 (band 3).
+    const DrawnNote note = drawNote(rules, scripted({0.0, 0.6, 0.9}));
+    EXPECT_EQ(note.step, 16);
+    EXPECT_EQ(note.code, 14);
+
+    auto random = clockSeededRandom();
+    for (int i = 0; i < 500; ++i) {
+        const int step = drawNote(rules, random).step;
+        EXPECT_GE(step, 15);
+        EXPECT_LE(step, 18);
+    }
+}
+
+TEST(Exercise, SignRules) {
+    // Random pairs: the step draw, then the sign draw (0.1 -> t 0, 0.3 -> t 1).
+    auto stepR = [](int step, bool guitar) {
+        return guitar ? (step - 2 + 0.5) / 20.0 : (step + 0.5) / 28.0;
+    };
+    struct Case {
+        int step;
+        bool guitar, sharps, flats;
+        double signR;
+        Sign sign;
+        PitchCode code;
+    };
+    const Case cases[] = {
+        {16, false, true, false, 0.1, Sign::Sharp, 14.5},  // C sharp
+        {15, false, true, true, 0.3, Sign::Flat, 14.5},    // D flat: the same key
+        {14, false, true, true, 0.1, Sign::None, 16},      // no E sharp
+        {10, false, true, true, 0.1, Sign::None, 20},      // no B sharp
+        {16, false, true, true, 0.3, Sign::None, 14},      // no C flat
+        {13, false, true, true, 0.3, Sign::None, 17},      // no F flat
+        {16, false, false, true, 0.1, Sign::None, 14},     // sharps not allowed
+        {15, false, true, false, 0.3, Sign::None, 15},     // flats not allowed
+        {16, false, true, true, 0.6, Sign::None, 14},      // t = 2: no sign
+        {2, true, true, true, 0.1, Sign::None, 28},        // C6 sharp is off the neck
+        {21, true, true, true, 0.3, Sign::None, 9},        // E3 flat is off the neck
+        {2, false, true, true, 0.1, Sign::Sharp, 28.5},    // fine on the piano
+        {3, true, true, true, 0.3, Sign::Flat, 26.5},      // B5 flat on the neck
+    };
+    for (const Case& c : cases) {
+        DrawRules rules = allBands();
+        rules.guitar = c.guitar;
+        rules.sharps = c.sharps;
+        rules.flats = c.flats;
+        const DrawnNote note = drawNote(rules, scripted({stepR(c.step, c.guitar), c.signR}));
+        EXPECT_EQ(note.step, c.step);
+        EXPECT_EQ(note.sign, c.sign) << c.step << " " << c.signR;
+        EXPECT_EQ(note.code, c.code) << c.step << " " << c.signR;
+    }
+}
+
+TEST(Exercise, LastVisibleCheckedBoxMustStayChecked) {
+    using Flags = std::array<bool, BandCount>;
+    const Flags all{true, true, true, true, true, true};
+    EXPECT_TRUE(mustStayChecked({}, all));
+    EXPECT_FALSE(mustStayChecked({false, false, true, false, false, false}, all));
+    // A checked box that is hidden does not count.
+    const Flags guitar{true, true, true, true, true, false};
+    EXPECT_TRUE(mustStayChecked({false, false, false, false, false, true}, guitar));
+}
+
+TEST(Exercise, ResultText) {
+    EXPECT_EQ(resultText(0), "16/16");
+    EXPECT_EQ(resultText(3), "13/16");
+    EXPECT_EQ(resultText(16), "0/16");
+}

@@ -1,0 +1,326 @@
+#include <QSignalSpy>
+#include <deque>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "frmhuvud.h"
+#include "recorders.h"
+
+namespace {
+
+const QColor Black(0, 0, 0), White(255, 255, 255), Green(0, 255, 0), Red(255, 0, 0);
+
+// A random source whose numbers the test sets; 0.5 when nothing is queued.
+struct ScriptedRandom {
+    std::shared_ptr<std::deque<double>> queue = std::make_shared<std::deque<double>>();
+    RandomSource source() const {
+        return [q = queue] {
+            if (q->empty())
+                return 0.5;
+            const double v = q->front();
+            q->pop_front();
+            return v;
+        };
+    }
+    // Queues one note: its step (piano range) and its sign draw.
+    void note(int step, double signDraw = 0.9) {
+        queue->push_back((step + 0.5) / 28.0);
+        queue->push_back(signDraw);
+    }
+};
+
+class MainWindow : public ::testing::Test {
+protected:
+    ScriptedRandom random;
+    FrmHuvud form{random.source()};
+
+    void answerAll(bool correct) {
+        for (int i = 0; i < 16; ++i)
+            form.RegisterAnswer(correct);
+    }
+};
+
+}  // namespace
+
+TEST_F(MainWindow, ControlsStandAtTheirPlaces) {
+    EXPECT_EQ(form.client()->size(), QSize(440, 254));
+    EXPECT_EQ(form.picMenu->geometry(), QRect(4, 4, 80, 22));
+    EXPECT_EQ(form.picTitle->geometry(), QRect(310, 1, 77, 17));
+    EXPECT_EQ(form.picHelp->geometry(), QRect(417, 4, 19, 19));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(form.Check[k]->geometry(), QRect(24, 40 + 16 * k, 13, 13));
+    EXPECT_EQ(form.ImageBoth->geometry(), QRect(52, 44, 335, 91));
+    EXPECT_EQ(form.ImageGKlav->geometry(), QRect(52, 44, 335, 57));
+    EXPECT_EQ(form.ImageFKlav->geometry(), QRect(52, 100, 335, 35));
+    EXPECT_EQ(form.txtNotnamn->geometry(), QRect(52, 168, 65, 33));
+    EXPECT_EQ(form.lblSvar->pos(), QPoint(132, 172));
+    EXPECT_EQ(form.picGitarr[0]->geometry(), QRect(28, 148, 380, 100));
+    EXPECT_EQ(form.Shape1->geometry(), QRect(0, 0, 440, 254));
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(MainWindow, StartsInPianoModeWithTheGrandStaff) {
+    EXPECT_TRUE(form.mnuFileInsPiano->isChecked());
+    EXPECT_FALSE(form.mnuFileInsGitarr->isChecked());
+    EXPECT_FALSE(form.mnuFileInsNotnamn->isChecked());
+    EXPECT_TRUE(form.mnuFileClaveBoth->isChecked());
+    EXPECT_FALSE(form.mnuFileClaveGKlav->isChecked());
+    EXPECT_FALSE(form.mnuFileClaveFKlav->isChecked());
+    EXPECT_FALSE(form.mnuFileForteckenKors->isChecked());
+    EXPECT_FALSE(form.mnuFileForteckenB->isChecked());
+    EXPECT_FALSE(form.mnuFileShowackord->isChecked());
+    EXPECT_TRUE(form.mnuFileFortecken->menuAction()->isVisible());
+    EXPECT_FALSE(form.mnuFileRotateGitarr->isVisible());
+    EXPECT_FALSE(form.mnuFileRotateGitarr->isChecked());
+    for (QCheckBox* box : form.Check) {
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_FALSE(box->isHidden());
+    }
+    EXPECT_FALSE(form.ImageBoth->isHidden());
+    EXPECT_TRUE(form.ImageGKlav->isHidden());
+    EXPECT_TRUE(form.ImageFKlav->isHidden());
+    EXPECT_TRUE(form.txtNotnamn->isHidden());
+    EXPECT_TRUE(form.lblSvar->isHidden());
+    EXPECT_TRUE(form.picGitarr[0]->isHidden());
+    EXPECT_TRUE(form.picGitarr[1]->isHidden());
+}
+
+TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions) {
+    QStringList captions;
+    for (QAction* a : form.mnuFile->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(captions, (QStringList{"&Starta om", "Ackord&visaren", "&Instrument", "&Klaver",
+                                     "&Förtecken", "&Rotera gitarr", "&Dölj", "-", "&Avsluta"}));
+    auto texts = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* a : menu->actions())
+            list << a->text();
+        return list;
+    };
+    EXPECT_EQ(texts(form.mnuFileInstrument), (QStringList{"&Gitarr", "&Piano", "&Notnamn"}));
+    EXPECT_EQ(texts(form.mnuFileClave), (QStringList{"&Båda", "&G-Klav", "&F-Klav"}));
+    EXPECT_EQ(texts(form.mnuFileFortecken), (QStringList{"&Korsförtecken", "&B-Förtecken"}));
+    // The help menu is never part of what the user can open.
+    EXPECT_FALSE(form.mnuFile->actions().contains(form.mnuHelp->menuAction()));
+    EXPECT_EQ(form.mnuHelpAbout->text(), "&Om");
+}
+
+TEST_F(MainWindow, NewExercisePlacesEveryNoteWithItsCodeAndSigns) {
+    form.mnuFileForteckenKors->setChecked(true);
+    form.mnuFileForteckenB->setChecked(true);
+    random.note(16, 0.1);  // C4 sharp
+    random.note(15, 0.3);  // D4 flat
+    random.note(0);        // E6
+    random.note(27);       // F2
+    form.NewExercise();
+
+    const PitchCode codes[] = {14.5, 14.5, 30, 3};
+    const int steps[] = {16, 15, 0, 27};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(form.pitchOf(i), codes[i]) << i;
+        EXPECT_EQ(form.bldNot[i]->geometry(), QRect(noteLeft(i), 4 * steps[i] + 26, 9, 9)) << i;
+        EXPECT_EQ(form.bldNot[i]->fillColor(), Black);
+    }
+    EXPECT_FALSE(form.Korsfortecken[0]->isHidden());
+    EXPECT_TRUE(form.bfortecken[0]->isHidden());
+    EXPECT_EQ(form.Korsfortecken[0]->pos(), QPoint(84, 4 * 16 + 26 - 4));
+    EXPECT_TRUE(form.Korsfortecken[1]->isHidden());
+    EXPECT_FALSE(form.bfortecken[1]->isHidden());
+    EXPECT_EQ(form.bfortecken[1]->pos(), QPoint(100, 4 * 15 + 26 - 5));
+    EXPECT_EQ(form.Korsfortecken[1]->text(), "#");
+    EXPECT_EQ(form.bfortecken[1]->text(), "b");
+    EXPECT_EQ(form.Korsfortecken[0]->size(), QSize(9, 16));
+
+    // Grand staff: middle C shows the element at 94, E6 draws three strokes.
+    EXPECT_FALSE(form.helpline[0]->isHidden());
+    EXPECT_EQ(form.helpline[0]->from(), QPoint(89, 94));
+    EXPECT_EQ(form.helpline[0]->to(), QPoint(104, 94));
+    EXPECT_FALSE(form.helpline[16 + 2]->isHidden());
+    EXPECT_TRUE(form.helpline[16 + 3]->isHidden());
+    std::vector<int> strokes;
+    for (const auto& s : form.surfaceStrokes())
+        strokes.push_back(s.from.y());
+    EXPECT_EQ(strokes, (std::vector<int>{46, 38, 30}));
+    EXPECT_EQ(form.surfaceStrokes()[0].from.x(), noteLeft(2) - 3);
+    EXPECT_EQ(form.surfaceStrokes()[0].to.x(), noteLeft(2) + 12);
+
+    EXPECT_EQ(form.NoteIndex, 0);
+    EXPECT_EQ(form.ErrorCount, 0);
+    EXPECT_TRUE(form.timerNotBlink->isActive());
+    EXPECT_EQ(form.lblSvar->text(), "Tryck på den bokstav som motsvarar rätt ton");
+}
+
+TEST_F(MainWindow, ANewExerciseClearsTheStrokesOfTheLast) {
+    random.note(0);
+    form.NewExercise();
+    ASSERT_FALSE(form.surfaceStrokes().empty());
+    random.note(10);
+    form.mnuFileNew->trigger();
+    EXPECT_TRUE(form.surfaceStrokes().empty());
+}
+
+TEST_F(MainWindow, ResultBoxAfterSixteenAnswersThenANewExercise) {
+    struct Case {
+        bool correct;
+        const char* text;
+    };
+    for (const Case& c : {Case{true, "16/16"}, Case{false, "0/16"}}) {
+        form.NewExercise();
+        MessageBoxRecorder boxes;
+        for (int i = 0; i < 15; ++i)
+            form.RegisterAnswer(c.correct);
+        EXPECT_EQ(form.bldNot[14]->fillColor(), c.correct ? Green : Red);
+        EXPECT_EQ(form.NoteIndex, 15);
+        EXPECT_TRUE(boxes.boxes.empty());
+        form.RegisterAnswer(c.correct);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].title, "Resultat");
+        EXPECT_EQ(boxes.boxes[0].text, c.text);
+        EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::None);
+        // The box has been closed: sixteen new black notes.
+        EXPECT_EQ(form.NoteIndex, 0);
+        EXPECT_EQ(form.ErrorCount, 0);
+        for (CircleShape* note : form.bldNot)
+            EXPECT_EQ(note->fillColor(), Black);
+        EXPECT_TRUE(form.timerNotBlink->isActive());
+    }
+}
+
+TEST_F(MainWindow, MixedAnswersAreCountedAndTheTimerStopsBeforeTheBox) {
+    form.NewExercise();
+    bool timerRanDuringBox = true;
+    QString text;
+    setMessageBoxHandler([&](const QString&, const QString& t, MessageIcon) {
+        timerRanDuringBox = form.timerNotBlink->isActive();
+        text = t;
+    });
+    for (int i = 0; i < 16; ++i)
+        form.RegisterAnswer(i % 5 != 0);  // wrong at 0, 5, 10, 15
+    setMessageBoxHandler(nullptr);
+    EXPECT_EQ(text, "12/16");
+    EXPECT_FALSE(timerRanDuringBox);
+}
+
+TEST_F(MainWindow, RestartDropsTheExerciseWithoutAResult) {
+    form.NewExercise();
+    for (int i = 0; i < 5; ++i)
+        form.RegisterAnswer(i % 2 == 0);
+    form.mnuFileNew->trigger();  // no box: the test main fails on any
+    EXPECT_EQ(form.NoteIndex, 0);
+    EXPECT_EQ(form.ErrorCount, 0);
+    for (CircleShape* note : form.bldNot)
+        EXPECT_EQ(note->fillColor(), Black);
+}
+
+TEST_F(MainWindow, OnlyTheAskedNoteBlinks) {
+    form.NewExercise();
+    form.RegisterAnswer(true);
+    form.RegisterAnswer(false);
+    for (int tick = 1; tick <= 4; ++tick) {
+        form.timerNotBlink_Timer();
+        EXPECT_EQ(form.bldNot[2]->fillColor(), tick % 2 ? White : Black);
+        EXPECT_EQ(form.bldNot[0]->fillColor(), Green);
+        EXPECT_EQ(form.bldNot[1]->fillColor(), Red);
+        EXPECT_EQ(form.bldNot[3]->fillColor(), Black);
+    }
+    form.timerNotBlink_Timer();  // white now
+    form.RegisterAnswer(true);   // answered while white
+    EXPECT_EQ(form.bldNot[2]->fillColor(), Green);
+}
+
+TEST_F(MainWindow, TheLastVisibleCheckedBandBoxStaysChecked) {
+    form.show();
+    for (int k = 0; k < 5; ++k) {
+        QTest::mouseClick(form.Check[k], Qt::LeftButton);
+        EXPECT_FALSE(form.Check[k]->isChecked()) << k;
+    }
+    QTest::mouseClick(form.Check[5], Qt::LeftButton);
+    EXPECT_TRUE(form.Check[5]->isChecked());
+    // A click makes no new exercise.
+    form.MakeAllChecked();
+    form.NewExercise();
+    const QString before = form.bldNot[0]->Tag;
+    form.RegisterAnswer(true);
+    QTest::mouseClick(form.Check[0], Qt::LeftButton);
+    EXPECT_EQ(form.NoteIndex, 1);
+    EXPECT_EQ(form.bldNot[0]->Tag, before);
+
+    form.MakeAllChecked();
+    for (QCheckBox* box : form.Check)
+        EXPECT_TRUE(box->isChecked());
+}
+
+TEST_F(MainWindow, OnlyCheckedBandsAreDrawn) {
+    form.MakeAllChecked();
+    for (int k : {0, 1, 2, 4, 5})
+        form.Check[k]->setChecked(false);
+    FrmHuvud seeded(clockSeededRandom());
+    for (int k : {0, 1, 2, 4, 5})
+        seeded.Check[k]->setChecked(false);
+    for (QAction* clef : {seeded.mnuFileClaveBoth, seeded.mnuFileClaveGKlav, seeded.mnuFileClaveFKlav}) {
+        clef->trigger();
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_GE(seeded.pitchOf(i), 12);
+            EXPECT_LE(seeded.pitchOf(i), 15);
+        }
+    }
+}
+
+TEST_F(MainWindow, ClefCommandsShowTheirStaffAndRedraw) {
+    struct Case {
+        QAction* entry;
+        QLabel* image;
+        std::vector<int> strokesForE6;
+    };
+    // Under the bass clef the line at 94 is the middle-C element, the rest strokes.
+    std::vector<int> bassLines;
+    for (int y = 30; y <= 86; y += 8)
+        bassLines.push_back(y);
+    const Case cases[] = {{form.mnuFileClaveFKlav, form.ImageFKlav, bassLines},
+                          {form.mnuFileClaveGKlav, form.ImageGKlav, {46, 38, 30}},
+                          {form.mnuFileClaveBoth, form.ImageBoth, {46, 38, 30}},
+                          {form.mnuFileClaveBoth, form.ImageBoth, {46, 38, 30}}};
+    for (const Case& c : cases) {
+        form.RegisterAnswer(true);
+        random.note(0);
+        c.entry->trigger();
+        EXPECT_TRUE(c.entry->isChecked());
+        for (QLabel* image : {form.ImageBoth, form.ImageGKlav, form.ImageFKlav})
+            EXPECT_EQ(image->isHidden(), image != c.image);
+        int checkedCount = 0;
+        for (QAction* a : form.mnuFileClave->actions())
+            checkedCount += a->isChecked();
+        EXPECT_EQ(checkedCount, 1);
+        EXPECT_EQ(form.NoteIndex, 0);  // even the checked entry makes a new exercise
+        std::vector<int> strokes;
+        for (const auto& s : form.surfaceStrokes())
+            if (s.from.x() == noteLeft(0) - 3)
+                strokes.push_back(s.from.y());
+        std::sort(strokes.begin(), strokes.end());
+        std::vector<int> expected = c.strokesForE6;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(strokes, expected);
+        EXPECT_EQ(form.helpline[0]->isHidden(), c.entry != form.mnuFileClaveFKlav);
+    }
+}
+
+TEST_F(MainWindow, SignCommandsToggleAndRedraw) {
+    for (QAction* entry : {form.mnuFileForteckenKors, form.mnuFileForteckenB}) {
+        form.RegisterAnswer(true);
+        entry->trigger();
+        EXPECT_TRUE(entry->isChecked());
+        EXPECT_EQ(form.NoteIndex, 0);
+        entry->trigger();
+        EXPECT_FALSE(entry->isChecked());
+    }
+}
+
+TEST_F(MainWindow, MenuButtonOpensTheMenuAndHelpButtonAsksForAbout) {
+    form.show();
+    QSignalSpy about(form.mnuHelpAbout, &QAction::triggered);
+    QTest::mouseClick(form.picHelp, Qt::LeftButton);
+    EXPECT_EQ(about.count(), 1);
+    QTest::mouseClick(form.picMenu, Qt::LeftButton);
+    EXPECT_TRUE(form.mnuFile->isVisible());
+    form.mnuFile->hide();
+}

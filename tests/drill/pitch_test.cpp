@@ -1,0 +1,58 @@
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include "pitch.h"
+
+TEST(Pitch, LandmarkStepsGiveTheirCodeAndLetter) {
+    struct Case {
+        int step;
+        PitchCode code;
+        const char* letter;
+    };
+    const Case cases[] = {{0, 30, "E"},  {4, 26, "A"},  {6, 24, "F"}, {14, 16, "E"},
+                          {16, 14, "C"}, {18, 12, "A"}, {26, 4, "G"}, {27, 3, "F"},
+                          {20, 10, "F"}, {10, 20, "B"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(codeOfStep(c.step), c.code) << c.step;
+        EXPECT_EQ(stepOfCode(int(c.code)), c.step) << c.step;
+        EXPECT_EQ(NoteLetter(c.code), QString(c.letter)) << c.step;
+    }
+}
+
+TEST(Pitch, SignsFallOnlyOnLettersThatTakeThem) {
+    // Letters by code mod 7: C D E F G A B.
+    const bool sharp[] = {true, true, false, true, true, true, false};
+    const bool flat[] = {false, true, true, false, true, true, true};
+    for (int code = 3; code <= 30; ++code) {
+        EXPECT_EQ(letterTakesSharp(code), sharp[code % 7]) << code;
+        EXPECT_EQ(letterTakesFlat(code), flat[code % 7]) << code;
+    }
+}
+
+TEST(Pitch, SharpOfOneStepIsFlatOfTheNext) {
+    for (int code = 3; code < 30; ++code) {
+        if (letterTakesSharp(code)) {
+            EXPECT_TRUE(letterTakesFlat(code + 1)) << code;
+        }
+    }
+    EXPECT_FALSE(isBlackKey(14));
+    EXPECT_TRUE(isBlackKey(14.5));
+}
+
+TEST(Pitch, TextFormReadsBackExactlyInAnyLocale) {
+    for (const char* locale : {"C", "sv_SE", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (int twice = 6; twice <= 60; ++twice) {
+            const PitchCode code = twice / 2.0;
+            const QString text = pitchCodeText(code);
+            EXPECT_FALSE(text.contains(u',')) << text.toStdString();
+            ASSERT_TRUE(pitchCodeFromText(text).has_value()) << text.toStdString();
+            EXPECT_EQ(*pitchCodeFromText(text), code);
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(pitchCodeText(14), "14");
+    EXPECT_EQ(pitchCodeText(14.5), "14.5");
+    for (const char* bad : {"", "14,5", "x", "14.5x"})
+        EXPECT_FALSE(pitchCodeFromText(QString::fromLatin1(bad)).has_value()) << bad;
+}
