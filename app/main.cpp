@@ -2,19 +2,57 @@
 #include <QFont>
 #include <QScreen>
 
+#include "chordviewer.h"
 #include "frmhuvud.h"
+#include "instruments.h"
+#include "windowshell.h"
+
+namespace {
+
+// The program places and slides its own windows, which a Wayland client may
+// not do: there it runs on XWayland unless the user chose a platform.
+void preferX11OnWayland() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+// The designed fonts, by the metric-compatible fonts of a free system.
+void substituteFonts() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    preferX11OnWayland();
     QApplication app(argc, argv);
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("MS Serif", "Liberation Serif");
-    QFont::insertSubstitution("Courier", "Liberation Mono");
+    app.setApplicationName(QStringLiteral("klangvik"));
+    app.setApplicationVersion(QStringLiteral("1.4"));
+    // A hidden main window is still open: only the exit command ends the program.
+    app.setQuitOnLastWindowClosed(false);
+    substituteFonts();
 
+    // Seeds the random notes from the time of day.
     FrmHuvud frmHuvud(clockSeededRandom());
-    frmHuvud.picTitle->setToolTip(FrmHuvud::TitleText);
-    frmHuvud.NewExercise();
+    Instruments instruments(frmHuvud);
+    ChordViewer chordViewer(frmHuvud, frmHuvud.mnuFileShowackord);
+    FrmHuvud::onChosen(frmHuvud.mnuFileShowackord, [&] { chordViewer.mnuFileShowackord_Click(); });
+    WindowShell shell(frmHuvud, instruments.piano(), chordViewer);
+
+    // The main window's load: it opens from a line across the middle of the screen.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    frmHuvud.move(screen.center() - QPoint(220, 127));
+    frmHuvud.setHeight(0);
+    frmHuvud.setLeft((screen.center().x() + 1 - FrmHuvud::DesignedSize.width() / 2) * TwipsPerPixel);
+    frmHuvud.setTop((screen.center().y() + 1) * TwipsPerPixel);
+    frmHuvud.picTitle->setToolTip(FrmHuvud::TitleText);
+    shell.TrayIconAdd();
+    chordViewer.checkChordFileAtStartup();
+    frmHuvud.TimerLoad->start();
+    frmHuvud.NewExercise();
+
     frmHuvud.show();
     return app.exec();
 }

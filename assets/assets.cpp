@@ -19,15 +19,11 @@ QPixmap assetPixmap(const QString& name) {
 
 namespace {
 QIcon iconFrom(const QString& stem) {
-    QIcon icon;
-    for (const char* size : {"16", "32", "48"}) {
-        const QString file = QStringLiteral(":/assets/%1_%2.png").arg(stem, QLatin1String(size));
-        if (QFile::exists(file))
-            icon.addFile(file);
-    }
-    const QString svg = QStringLiteral(":/assets/%1.svg").arg(stem);
-    if (QFile::exists(svg))
-        icon.addFile(svg);
+    // The drawing comes first, so that the icon scales to any size; the small
+    // pictures, drawn by hand for their size, take over where they exist.
+    QIcon icon(QStringLiteral(":/assets/%1.svg").arg(stem));
+    for (const char* size : {"16", "32", "48"})
+        icon.addFile(QStringLiteral(":/assets/%1_%2.png").arg(stem, QLatin1String(size)));
     return icon;
 }
 }  // namespace

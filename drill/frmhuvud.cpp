@@ -300,5 +300,7 @@ bool FrmHuvud::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    return KWindow::eventFilter(watched, event);
+    if (watched == client() || watched == picMenu || watched == picHelp)
+        return false;
+    return KWindow::eventFilter(watched, event);  // the title picture drags the window
 }

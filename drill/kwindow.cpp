@@ -41,6 +41,24 @@ void markSkipTaskbar(QWidget* window) {
 #endif
 }
 
+// Qt sets WM_TRANSIENT_FOR only for dialog-like windows and clears it when it
+// maps a plain one; the window manager keeps an owned window above its owner
+// only with it, and takes it up while the window is mapped.
+void markOwner(QWidget* window, QWidget* owner) {
+#ifdef KLANGVIK_HAVE_XCB
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !owner)
+        return;
+    const xcb_window_t ownerId = xcb_window_t(owner->winId());
+    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    xcb_flush(x11->connection());
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(owner);
+#endif
+}
+
 int toPixels(double twips) {
     return qRound(twips / TwipsPerPixel);
 }
@@ -106,18 +124,23 @@ void KWindow::present(const TwipsRect& rect) {
     const int cut = std::clamp(screenLeft - x, 0, w);
     // A zero size unmaps the native window while the widget stays "visible".
     QRect shown(x + cut, y, w - cut, h);
-    if (isVisible() && m_presented.isEmpty() && !shown.isEmpty())
-        markSkipTaskbar(this);  // about to be mapped again
+    // Mapped again after a zero size: the window manager forgot its marks on unmap.
+    const bool remap = isVisible() && m_presented.isEmpty() && !shown.isEmpty();
+    if (remap)
+        markSkipTaskbar(this);
     m_client->move(-cut, 0);
     m_presented = shown;
     m_logical = rect;
     setGeometry(shown);
     m_presented = geometry();
+    if (remap)
+        markOwner(this, m_owner);
 }
 
 void KWindow::showOwnedBy(QWidget* owner) {
     m_owner = owner;
     show();
+    markOwner(this, m_owner);
 }
 
 void KWindow::dragBy(QWidget* surface) {

@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include <QMessageBox>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,7 @@ void showMessageBox(const QString& title, const QString& text, MessageIcon icon)
     handler()(title, text, icon);
 }
 
-void setMessageBoxHandler(MessageBoxHandler replacement) {
-    handler() = replacement ? std::move(replacement) : MessageBoxHandler(showRealBox);
+MessageBoxHandler setMessageBoxHandler(MessageBoxHandler replacement) {
+    return std::exchange(handler(),
+                         replacement ? std::move(replacement) : MessageBoxHandler(showRealBox));
 }

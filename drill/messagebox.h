@@ -12,4 +12,5 @@ void showMessageBox(const QString& title, const QString& text, MessageIcon icon)
 // Tests put a recorder here; the default shows a real QMessageBox.
 using MessageBoxHandler =
     std::function<void(const QString& title, const QString& text, MessageIcon icon)>;
-void setMessageBoxHandler(MessageBoxHandler handler);
+// Returns the handler it replaces; an empty handler puts the real box back.
+MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);

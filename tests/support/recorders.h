@@ -14,11 +14,15 @@ struct MessageBoxRecorder {
     std::vector<Box> boxes;
 
     MessageBoxRecorder() {
-        setMessageBoxHandler([this](const QString& title, const QString& text, MessageIcon icon) {
-            boxes.push_back({title, text, icon});
-        });
+        m_previous = setMessageBoxHandler(
+            [this](const QString& title, const QString& text, MessageIcon icon) {
+                boxes.push_back({title, text, icon});
+            });
     }
-    ~MessageBoxRecorder() { setMessageBoxHandler(nullptr); }
+    ~MessageBoxRecorder() { setMessageBoxHandler(m_previous); }
     MessageBoxRecorder(const MessageBoxRecorder&) = delete;
     MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+private:
+    MessageBoxHandler m_previous;
 };

@@ -1,0 +1,193 @@
+#include "frmklavier.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <chrono>
+
+#include "frmhuvud.h"
+
+namespace {
+
+const QColor KeyWhite(255, 255, 255);
+const QColor KeyBlack(0, 0, 0);
+const QColor KeyRed(255, 0, 0);
+
+QColor mixed(const QColor& from, const QColor& to, double amount) {
+    auto channel = [amount](int a, int b) { return int(a + (b - a) * amount); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
+}
+
+QTimer* timer(QObject* parent, int milliseconds) {
+    auto* t = new QTimer(parent);
+    t->setInterval(milliseconds);
+    return t;
+}
+
+}  // namespace
+
+Clock steadyClock() {
+    return [] {
+        using namespace std::chrono;
+        return duration<double>(steady_clock::now().time_since_epoch()).count();
+    };
+}
+
+PianoKey::PianoKey(QWidget* parent, const QRect& place, bool black)
+    : QPushButton(parent), m_black(black), m_backColor(black ? KeyBlack : KeyWhite) {
+    setGeometry(place);
+    // The keys answer the mouse only: a focused key would answer Space.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PianoKey::setBackColor(const QColor& color) {
+    m_backColor = color;
+    update();
+}
+
+void PianoKey::mousePressEvent(QMouseEvent* event) {
+    QPushButton::mousePressEvent(event);
+    // Every button's press stays on the key: beneath it lies the window's grab surface.
+    event->accept();
+}
+
+void PianoKey::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, -2, -0.5, -0.5);
+    QPainterPath body;
+    body.addRoundedRect(r, 2.5, 2.5);  // the top corners lie hidden above the key
+    const QColor base = isDown() ? mixed(m_backColor, KeyBlack, 0.12) : m_backColor;
+
+    if (!m_black) {
+        // Ivory: the colour itself, shaded slightly towards the front edge.
+        QLinearGradient face(0, 0, 0, height());
+        face.setColorAt(0, mixed(base, KeyBlack, 0.10));
+        face.setColorAt(0.06, base);
+        face.setColorAt(0.90, base);
+        face.setColorAt(1, mixed(base, KeyBlack, 0.16));
+        painter.fillPath(body, face);
+        painter.setPen(QPen(QColor(90, 90, 90), 1));
+        painter.drawPath(body);
+        return;
+    }
+
+    // Ebony: a dark body with a lighter top face and a sloped front lip.
+    painter.fillPath(body, base);
+    const QColor light = mixed(base, KeyWhite, 0.28);
+    const double lip = isDown() ? 4 : 7;
+    QLinearGradient face(0, 0, 0, height() - lip);
+    face.setColorAt(0, mixed(base, KeyWhite, 0.06));
+    face.setColorAt(1, mixed(base, KeyWhite, 0.20));
+    painter.fillRect(QRectF(2.5, 0, width() - 5, height() - lip - 1), face);
+    QLinearGradient front(0, height() - lip - 1, 0, height());
+    front.setColorAt(0, light);
+    front.setColorAt(1, mixed(base, KeyWhite, 0.10));
+    QPainterPath lipPath;
+    lipPath.addRoundedRect(QRectF(1.5, height() - lip - 1, width() - 3, lip - 0.5), 1.5, 1.5);
+    painter.fillPath(lipPath, front);
+    painter.setPen(QPen(mixed(base, KeyBlack, 0.5), 1));
+    painter.drawPath(body);
+}
+
+FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
+    : KWindow(DesignedSize, KeyBlack), m_main(main), m_clock(std::move(clock)) {
+    QWidget* w = client();
+    for (int i = 0; i < WhiteKeyCount; ++i) {
+        vit[i] = new PianoKey(w, whiteKeyRect(i), false);
+        connect(vit[i], &QPushButton::clicked, this, [this, i] { judge(whiteKeyPitch(i)); });
+    }
+    // Created after the white keys, so they lie above them.
+    for (int j = 0; j < BlackKeyCount; ++j) {
+        svart[j] = new PianoKey(w, blackKeyRect(j), true);
+        connect(svart[j], &QPushButton::clicked, this, [this, j] { judge(BlackKeys[j].code); });
+    }
+    // The black margin round the keys is the grab surface; the keys take their own clicks.
+    dragBy(w);
+
+    TimerFelBlinkV = timer(this, 100);
+    TimerFelBlinkS = timer(this, 100);
+    TimerLoad = timer(this, 20);
+    TimerUnload = timer(this, 20);
+    connect(TimerFelBlinkV, &QTimer::timeout, this, &FrmKlavier::TimerFelBlinkV_Timer);
+    connect(TimerFelBlinkS, &QTimer::timeout, this, &FrmKlavier::TimerFelBlinkS_Timer);
+    connect(TimerLoad, &QTimer::timeout, this, &FrmKlavier::TimerLoad_Timer);
+    connect(TimerUnload, &QTimer::timeout, this, &FrmKlavier::TimerUnload_Timer);
+
+    // Hung directly below the main window, centred on it, and grown open from nothing.
+    setTop(m_main.Top() + m_main.Height());
+    setLeft(m_main.Left() - (Width() - m_main.Width()) / 2);
+    setHeight(0);
+    TimerLoad->start();
+}
+
+void FrmKlavier::judge(PitchCode key) {
+    if (key == m_main.currentPitch()) {
+        m_main.RegisterAnswer(true);
+        return;
+    }
+    // Before RegisterAnswer, which moves on to the next note.
+    ShowCorrectKey();
+    m_main.RegisterAnswer(false);
+}
+
+void FrmKlavier::ShowCorrectKey() {
+    const PitchCode x = m_main.currentPitch();
+    TimerFelBlinkV->stop();
+    TimerFelBlinkS->stop();
+    BlinkStart = m_clock();
+    // Ends a blink that may still be running on either key.
+    vit[BlinkWhiteKey]->setBackColor(KeyWhite);
+    svart[BlinkBlackKey]->setBackColor(KeyBlack);
+    const auto key = keyOfPitch(x);
+    if (!key)
+        return;
+    if (key->black) {
+        BlinkBlackKey = qint16(key->index);
+        TimerFelBlinkS->start();
+    } else {
+        BlinkWhiteKey = qint16(key->index);
+        TimerFelBlinkV->start();
+    }
+}
+
+void FrmKlavier::TimerFelBlinkV_Timer() {
+    blinkStep(vit[BlinkWhiteKey], KeyWhite, TimerFelBlinkV);
+}
+
+void FrmKlavier::TimerFelBlinkS_Timer() {
+    blinkStep(svart[BlinkBlackKey], KeyBlack, TimerFelBlinkS);
+}
+
+void FrmKlavier::blinkStep(PianoKey* key, const QColor& normal, QTimer* timer) {
+    key->setBackColor(key->backColor() == normal ? KeyRed : normal);
+    if (m_clock() - BlinkStart > 1.0) {
+        key->setBackColor(normal);
+        timer->stop();
+    }
+}
+
+void FrmKlavier::TimerLoad_Timer() {
+    const KeyboardStep step = keyboardOpeningStep(Height());
+    setHeight(step.height);
+    if (step.done)
+        TimerLoad->stop();
+}
+
+void FrmKlavier::TimerUnload_Timer() {
+    TimerLoad->stop();
+    const KeyboardStep step = keyboardClosingStep(Height());
+    setHeight(step.height);
+    if (step.done) {
+        TimerUnload->stop();
+        emit closed();
+    }
+}
+
+void FrmKlavier::cancelClosing() {
+    if (!isClosing())
+        return;
+    TimerUnload->stop();
+    TimerLoad->start();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "guitarneck.h"
+#include "notenameentry.h"
+#include "pianokeyboard.h"
+
+class FrmHuvud;
+
+// The three answer instruments of the main window and the "&Instrument"
+// commands that choose between them. The choice lives in the commands'
+// check marks; the piano keyboard window opens and closes with "&Piano".
+class Instruments {
+public:
+    explicit Instruments(FrmHuvud& main, Clock clock = steadyClock());
+
+    // The piano keyboard window, which the window shell also opens and closes.
+    PianoKeyboard& piano() { return m_piano; }
+
+private:
+    void mnuFileInsPiano_Click();
+    void mnuFileInsGitarr_Click();
+    void mnuFileInsNotnamn_Click();
+    void showSignsMenu(bool visible);
+
+    FrmHuvud& m_main;
+    PianoKeyboard m_piano;
+    NoteNameEntry m_noteNames;
+    GuitarNeck m_neck;
+};

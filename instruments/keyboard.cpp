@@ -1,0 +1,27 @@
+#include "keyboard.h"
+
+std::optional<KeyRef> keyOfPitch(PitchCode code) {
+    if (!isBlackKey(code)) {
+        const int i = int(code) - 3;
+        if (i >= 0 && i < WhiteKeyCount)
+            return KeyRef{false, i};
+        return std::nullopt;
+    }
+    for (int j = 0; j < BlackKeyCount; ++j) {
+        if (BlackKeys[j].code == code)
+            return KeyRef{true, j};
+    }
+    return std::nullopt;
+}
+
+KeyboardStep keyboardOpeningStep(double height) {
+    const double grown = height + 120;
+    return {grown, grown >= 2100};
+}
+
+KeyboardStep keyboardClosingStep(double height) {
+    const double shrunk = height - 120;
+    if (shrunk < 120)
+        return {0, true};
+    return {shrunk, false};
+}

@@ -1,0 +1,33 @@
+#include "notename.h"
+
+#include <Qt>
+
+std::optional<QString> typedCharacter(int key, const QString& text) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QStringLiteral("\r");
+        case Qt::Key_Escape:
+            return QStringLiteral("\x1b");
+        case Qt::Key_Backspace:
+            return QStringLiteral("\b");
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Delete:
+            return std::nullopt;
+        default:
+            if (text.isEmpty())
+                return std::nullopt;
+            return text;
+    }
+}
+
+NoteNameVerdict judgeNoteName(const QString& typed, PitchCode asked) {
+    const QString shown = typed.toUpper();
+    const QString letter = NoteLetter(asked);
+    // H is the other name of B; the program itself always says B.
+    const bool correct = shown == letter || (shown == u"H" && letter == u"B");
+    return {shown, correct,
+            correct ? QStringLiteral("Rätt svarat")
+                    : QStringLiteral("Fel svarat, rätt svar är ") + letter};
+}

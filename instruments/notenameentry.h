@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+class FrmHuvud;
+
+// Answers by typed letters: every key press in the main window's txtNotnamn
+// that types a character is one answer, judged and consumed here, so the box
+// only ever shows what this writes.
+class NoteNameEntry : public QObject {
+    Q_OBJECT
+public:
+    explicit NoteNameEntry(FrmHuvud& main);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void txtNotnamn_KeyPress(const QString& typed);
+
+    FrmHuvud& m_main;
+};

@@ -1,0 +1,146 @@
+#include "frmhelp.h"
+
+#include <QMouseEvent>
+
+#include "assets.h"
+#include "motion.h"
+
+namespace {
+
+const QColor TextColor(187, 221, 255);
+const QColor DividerColor(0, 0, 128);
+const int LineY = 124;
+
+// The credits as designed, every line break CR LF; the heading goes in front.
+const QString Credits = QStringLiteral(
+    "\r\n\r\n"
+    "Programmering - Klangvik-teamet\r\n"
+    "Idé - Klangvik-teamet\r\n"
+    "Design - Klangvik-teamet\r\n"
+    "\r\n\r\n\r\n"
+    "© 2026 Klangvik-teamet\r\n");
+
+QLabel* caption(QWidget* parent, const QString& text, QPoint at) {
+    auto* label = new QLabel(text, parent);
+    QFont font(QStringLiteral("MS Serif"));
+    font.setPointSizeF(6.75);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, TextColor);
+    label->setPalette(pal);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QTimer* timer(QObject* parent, int milliseconds) {
+    auto* t = new QTimer(parent);
+    t->setInterval(milliseconds);
+    return t;
+}
+
+}  // namespace
+
+FrmHelp::FrmHelp() : KWindow(DesignedSize, Background) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(trayIcon());
+    const QString heading =
+        QStringLiteral("Om Klangvik %1.%2").arg(KLANGVIK_VERSION_MAJOR).arg(KLANGVIK_VERSION_MINOR);
+    setWindowTitle(heading);
+    Text1 = heading + Credits;
+
+    QWidget* w = client();
+    Label1 = new QLabel(w);
+    Label1->setGeometry(4, 24, 317, 117);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    Label1->setFont(font);
+    QPalette pal = Label1->palette();
+    pal.setColor(QPalette::WindowText, TextColor);
+    Label1->setPalette(pal);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+
+    // Outside the window until the line starts to pulse.
+    Line1 = new LineShape(w, TextColor);
+    Line1->setPoints({-163, LineY}, {-164, LineY});
+    Line2 = new LineShape(w, DividerColor);
+    Line2->setPoints({4, 148}, {320, 148});
+
+    lblReg[0] = caption(w, QStringLiteral("Fri programvara, får spridas fritt. 2026"), {10, 152});
+    lblReg[1] = caption(w, QStringLiteral("Kontakt: klangvik.example.org"), {10, 164});
+
+    OK = new QLabel(w);
+    OK->setPixmap(assetPixmap(QStringLiteral("ok.png")));
+    OK->setGeometry(232, 160, 80, 22);
+    OK->installEventFilter(this);
+
+    // The thin fixed border round the whole window, above the controls.
+    m_border = new RectShape(this, DividerColor, false);
+
+    TimerLoad = timer(this, 20);
+    Timer2 = timer(this, 50);
+    timerLine = timer(this, 50);
+    TimerUnload = timer(this, 20);
+    connect(TimerLoad, &QTimer::timeout, this, &FrmHelp::TimerLoad_Timer);
+    connect(Timer2, &QTimer::timeout, this, &FrmHelp::Timer2_Timer);
+    connect(timerLine, &QTimer::timeout, this, &FrmHelp::timerLine_Timer);
+    connect(TimerUnload, &QTimer::timeout, this, &FrmHelp::TimerUnload_Timer);
+}
+
+void FrmHelp::TimerLoad_Timer() {
+    const HeightStep step = aboutOpeningStep(Height(), Top());
+    setHeight(step.height);
+    setTop(step.top);
+    if (step.done) {
+        TimerLoad->stop();
+        Timer2->start();
+    }
+}
+
+void FrmHelp::Timer2_Timer() {
+    const QString typed = Label1->text();
+    Label1->setText(typed + Text1.at(typed.size()));
+    if (Label1->text() == Text1) {
+        Timer2->stop();
+        timerLine->start();
+    }
+}
+
+void FrmHelp::timerLine_Timer() {
+    LineAngle = qint16(nextLineAngle(LineAngle));
+    const LineEnds ends = pulseLineEnds(LineAngle, client()->width());
+    Line1->setPoints({roundHalfEven(ends.x1), LineY}, {roundHalfEven(ends.x2), LineY});
+}
+
+void FrmHelp::TimerUnload_Timer() {
+    TimerLoad->stop();
+    const HeightStep step = aboutClosingStep(Height(), Top());
+    setHeight(step.height);
+    if (step.done) {
+        // Unloaded: nothing of this window ticks again, and it is deleted.
+        for (QTimer* t : {TimerLoad, Timer2, timerLine, TimerUnload})
+            t->stop();
+        close();
+    }
+}
+
+bool FrmHelp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == OK && event->type() == QEvent::MouseButtonRelease) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton && OK->rect().contains(e->position().toPoint()))
+            TimerUnload->start();
+        return true;
+    }
+    return KWindow::eventFilter(watched, event);
+}
+
+void FrmHelp::resizeEvent(QResizeEvent* event) {
+    m_border->setGeometry(rect());
+    m_border->raise();
+    KWindow::resizeEvent(event);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// The notification-area icon reports what the mouse did over it as the
+// number of the mouse message, carried where a pointer's x coordinate goes.
+namespace TrayMessage {
+inline constexpr int MouseMove = 512;
+inline constexpr int LeftButtonDown = 513;
+inline constexpr int LeftButtonUp = 514;
+inline constexpr int LeftDoubleClick = 515;
+inline constexpr int RightButtonDown = 516;
+inline constexpr int RightButtonUp = 517;
+inline constexpr int RightDoubleClick = 518;
+inline constexpr int MiddleButtonDown = 519;
+}  // namespace TrayMessage
+
+enum class TrayAction { Nothing, Restore, PopUpMenu };
+
+// What a mouse message over the icon asks for, given whether the main window
+// is hidden beyond the left edge of the screen.
+TrayAction trayAction(double x, bool mainHidden);

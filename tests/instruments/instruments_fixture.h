@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "frmhuvud.h"
+#include "instruments.h"
+
+inline const QColor Black(0, 0, 0), White(255, 255, 255), Green(0, 255, 0), Red(255, 0, 0);
+
+// The main window with its instruments, a clock the test sets, and notes the
+// test chooses.
+class InstrumentsTest : public ::testing::Test {
+protected:
+    FrmHuvud form{[] { return 0.5; }};
+    double now = 0;  // seconds, read by the piano's blink
+    Instruments instruments{form, [this] { return now; }};
+
+    InstrumentsTest() { form.NewExercise(); }
+
+    // The notes from the one being asked onwards get these pitch codes.
+    void ask(std::initializer_list<PitchCode> codes) {
+        int note = form.NoteIndex;
+        for (PitchCode code : codes)
+            form.bldNot[note++]->Tag = pitchCodeText(code);
+    }
+
+    FrmKlavier* keyboard() { return instruments.piano().frmKlavier(); }
+
+    // Opens the piano window and lets it grow to its full height.
+    FrmKlavier* openKeyboard() {
+        instruments.piano().open(true);
+        while (keyboard()->TimerLoad->isActive())
+            keyboard()->TimerLoad_Timer();
+        return keyboard();
+    }
+};

@@ -1,0 +1,114 @@
+// Renders the main window in each instrument mode, the piano mode with its
+// keyboard window hanging below it, into PNG files for the documentation:
+//   instrument_screenshots <folder>
+// writes piano.png, guitar-0.png, guitar-1.png and notnamn.png there.
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QPainter>
+#include <QTest>
+#include <random>
+
+#include "frmhuvud.h"
+#include "instruments.h"
+
+namespace {
+
+// Always the same notes, so that the pictures only change when the program does.
+RandomSource fixedRandom() {
+    auto engine = std::make_shared<std::mt19937>(1404);
+    return [engine] { return std::uniform_real_distribution<double>(0, 1)(*engine); };
+}
+
+// The pitch code of the first key that does not sound the note being asked.
+PitchCode wrongPitch(const FrmHuvud& form) {
+    return form.currentPitch() == 14 ? 15 : 14;
+}
+
+QImage onDesktop(QSize size, const std::vector<std::pair<QWidget*, QPoint>>& windows) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(52, 58, 70));
+    QPainter painter(&image);
+    for (auto [window, at] : windows)
+        painter.drawPixmap(at, window->grab());
+    return image;
+}
+
+bool save(const QImage& image, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    if (image.save(path))
+        return true;
+    qWarning("could not write %s", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("MS Serif", "Liberation Serif");
+    QFont::insertSubstitution("Courier", "Liberation Mono");
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+
+    FrmHuvud form(fixedRandom());
+    double now = 0;
+    Instruments instruments(form, [&now] { return now; });
+    form.setLeft(200 * TwipsPerPixel);
+    form.setTop(100 * TwipsPerPixel);
+    form.setHeight(3840);  // as the opening leaves it
+    form.show();
+    const int margin = 12;
+    bool saved = true;
+
+    // Piano: two right answers and a miss, the right key in its first red flash.
+    form.mnuFileInsPiano->trigger();
+    FrmKlavier* piano = instruments.piano().frmKlavier();
+    while (piano->TimerLoad->isActive())
+        piano->TimerLoad_Timer();
+    auto pressKey = [&](PitchCode code) {
+        const auto key = keyOfPitch(code);
+        QTest::mouseClick(key->black ? piano->svart[key->index] : piano->vit[key->index],
+                          Qt::LeftButton);
+    };
+    pressKey(form.currentPitch());
+    pressKey(form.currentPitch());
+    pressKey(wrongPitch(form));
+    now += 0.1;
+    if (piano->TimerFelBlinkV->isActive())
+        piano->TimerFelBlinkV_Timer();
+    else
+        piano->TimerFelBlinkS_Timer();
+    const QSize pianoSize = piano->size();
+    saved &= save(
+        onDesktop({pianoSize.width() + 2 * margin, form.height() + pianoSize.height() + 2 * margin},
+                  {{&form, QPoint(margin + (pianoSize.width() - form.width()) / 2, margin)},
+                   {piano, QPoint(margin, margin + form.height())}}),
+        folder, QStringLiteral("piano.png"));
+
+    // Guitar, both ways round: a few answers on the neck.
+    const QSize mainShot = form.size() + QSize(2 * margin, 2 * margin);
+    form.mnuFileInsGitarr->trigger();
+    for (bool turned : {false, true}) {
+        if (turned)
+            form.mnuFileRotateGitarr->trigger();
+        form.NewExercise();
+        for (int k = 0; k < 3; ++k)
+            form.RegisterAnswer(k != 1);
+        saved &= save(onDesktop(mainShot, {{&form, QPoint(margin, margin)}}), folder,
+                      turned ? QStringLiteral("guitar-0.png") : QStringLiteral("guitar-1.png"));
+    }
+
+    // Note names: two right letters, then a wrong one with its verdict.
+    form.mnuFileInsNotnamn->trigger();
+    QTest::keyClick(form.txtNotnamn, NoteLetter(form.currentPitch()).at(0).toLatin1());
+    QTest::keyClick(form.txtNotnamn, NoteLetter(form.currentPitch()).at(0).toLatin1());
+    QTest::keyClick(form.txtNotnamn, NoteLetter(form.currentPitch()) == u"A" ? 'G' : 'A');
+    saved &= save(onDesktop(mainShot, {{&form, QPoint(margin, margin)}}), folder,
+                  QStringLiteral("notnamn.png"));
+
+    instruments.piano().unload();
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "kwindow.h"
+
+namespace {
+
+// A 440 x 256 px window with a grab surface at the client's top left.
+class EdgeWindow : public ::testing::Test {
+protected:
+    KWindow window{QSize(440, 256)};
+    QWidget* grip = new QWidget(window.client());
+
+    EdgeWindow() {
+        grip->setGeometry(0, 0, 40, 20);
+        window.dragBy(grip);
+        window.setTop(3000);
+        window.setHeight(3840);
+        window.show();
+    }
+
+    void send(QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        const QPointF local = grip->mapFromGlobal(QPointF(global));
+        QMouseEvent e(type, local, QPointF(global),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(grip, &e);
+    }
+};
+
+}  // namespace
+
+TEST_F(EdgeWindow, ShowsOnlyThePartOnScreen) {
+    const struct {
+        double left;
+        QRect shown;
+        int clientX;
+    } cases[] = {
+        {4380, {292, 200, 440, 256}, 0},    {0, {0, 200, 440, 256}, 0},
+        {-3000, {0, 200, 240, 256}, -200},  {-2999.7, {0, 200, 240, 256}, -200},
+        {-6585, {0, 200, 1, 256}, -439},    {-6600, {0, 200, 0, 256}, -440},
+        {-9000, {-160, 200, 0, 256}, -440},
+    };
+    for (const auto& c : cases) {
+        window.setLeft(c.left);
+        EXPECT_EQ(window.Left(), c.left) << c.left;  // the logical position stays exact
+        EXPECT_EQ(window.Width(), 6600) << c.left;
+        EXPECT_EQ(window.geometry().size(), c.shown.size()) << c.left;
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(window.geometry(), c.shown) << c.left;
+        }
+        EXPECT_EQ(window.client()->x(), c.clientX) << c.left;
+    }
+}
+
+TEST_F(EdgeWindow, MovedByTheWindowManagerWhileCutKeepsItsWholeWidth) {
+    window.setLeft(-3000);
+    window.move(300, 210);  // as a system move ends
+    EXPECT_EQ(window.Left(), 100 * 15);
+    EXPECT_EQ(window.Top(), 210 * 15);
+    EXPECT_EQ(window.Width(), 6600);
+    EXPECT_EQ(window.geometry(), QRect(100, 210, 440, 256));
+    EXPECT_EQ(window.client()->x(), 0);
+}
+
+TEST_F(EdgeWindow, DraggedByHandWhileCutFollowsThePointer) {
+    window.setLeft(-3000);
+    const QPoint grab = grip->mapToGlobal(QPoint(230, 10));
+    send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, grab + QPoint(10 * step, 5 * step), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, grab + QPoint(40, 20), Qt::NoButton);
+    EXPECT_EQ(window.Left(), -3000 + 40 * 15);
+    EXPECT_EQ(window.Top(), 3000 + 20 * 15);
+    EXPECT_EQ(window.geometry(), QRect(0, 220, 280, 256));
+    EXPECT_EQ(window.client()->x(), -160);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "windowshell.h"
+
+// A piano or chord window that records what the shell asks of it. Its window
+// opens at once at its full size; its own animations are not the shell's.
+class FakeCompanion : public CompanionWindow {
+public:
+    explicit FakeCompanion(QSize designed) : m_designed(designed) {}
+
+    KWindow* window() const override { return m_window.get(); }
+    void open(bool ownedByMain) override {
+        opens.push_back(ownedByMain);
+        if (!m_window)
+            m_window = std::make_unique<KWindow>(m_designed);
+        m_window->show();
+    }
+    void startClosing() override { ++closings; }
+    void stopOpening() override { ++stoppedOpenings; }
+    void unload() override {
+        ++unloads;
+        m_window.reset();
+    }
+
+    std::vector<bool> opens;  // ownedByMain of every open
+    int closings = 0, stoppedOpenings = 0, unloads = 0;
+
+private:
+    QSize m_designed;
+    std::unique_ptr<KWindow> m_window;
+};
+
+// Calls tick until timer stops; the number of ticks it took.
+inline int ticksUntilStopped(const QTimer* timer, const std::function<void()>& tick,
+                             int limit = 1000) {
+    int ticks = 0;
+    while (timer->isActive() && ticks < limit) {
+        tick();
+        ++ticks;
+    }
+    return ticks;
+}
+
+inline void runDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The main window centred on a 1024 x 768 screen, fully open, with the shell
+// and its two companions.
+class ShellTest : public ::testing::Test {
+protected:
+    static constexpr double Screen768 = 768 * 15;
+    static constexpr double CentredLeft = 4380;
+
+    FrmHuvud main{[] { return 0.5; }};
+    FakeCompanion piano{{720, 142}};
+    FakeCompanion chords{{237, 221}};
+    bool trayAvailable = true;
+    std::vector<int> exitCodes;
+    WindowShell shell{main, piano, chords,
+                      Desktop{[] { return Screen768; }, [this] { return trayAvailable; },
+                              [this](int code) { exitCodes.push_back(code); }}};
+
+    ShellTest() {
+        FrmHelp::LineAngle = 0;
+        main.setLeft(CentredLeft);
+        main.setTop(4320);
+        main.setHeight(3840);
+        main.show();
+    }
+};

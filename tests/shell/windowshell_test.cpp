@@ -1,0 +1,344 @@
+#include <QMouseEvent>
+#include <QTest>
+
+#include "motion.h"
+#include "shell_fixture.h"
+#include "tray.h"
+
+namespace {
+
+enum class Instrument { Piano, Guitar, NoteNames };
+
+class Shell : public ShellTest {
+protected:
+    int slideOut() {
+        return ticksUntilStopped(main.TimerFadeOut, [this] { shell.TimerFadeOut_Timer(); });
+    }
+    int restore() {
+        return ticksUntilStopped(main.TimerFadeIn, [this] { shell.TimerFadeIn_Timer(); });
+    }
+    // Ticks of the exit sequence while it is in the given phase.
+    int ticksInPhase(int phase) {
+        int ticks = 0;
+        while (shell.UnloadPhase == phase && ticks < 1000) {
+            shell.TimerUnload_Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+    void choose(Instrument instrument) {
+        main.mnuFileInsPiano->setChecked(instrument == Instrument::Piano);
+        main.mnuFileInsGitarr->setChecked(instrument == Instrument::Guitar);
+        main.mnuFileInsNotnamn->setChecked(instrument == Instrument::NoteNames);
+    }
+    void showChordViewer() {
+        main.mnuFileShowackord->setChecked(true);
+        chords.open(false);
+        chords.window()->setWidth(2700);
+        chords.opens.clear();
+    }
+    FrmHelp* showAbout() {
+        main.mnuHelpAbout->trigger();
+        FrmHelp* help = shell.frmHelp();
+        ticksUntilStopped(help->TimerLoad, [help] { help->TimerLoad_Timer(); });
+        return help;
+    }
+    void hideAndSlideOut() {
+        main.mnuFileHide->trigger();
+        slideOut();
+    }
+};
+
+}  // namespace
+
+TEST_F(Shell, OpeningTakes32TicksThenOpensThePianoAndMakesANewExercise) {
+    for (Instrument chosen : {Instrument::Piano, Instrument::Guitar}) {
+        choose(Instrument::Piano);
+        piano.opens.clear();
+        main.setHeight(0);
+        main.setTop(6000);
+        main.TimerLoad->start();
+        for (int tick = 1; tick < 32; ++tick)
+            shell.TimerLoad_Timer();
+        EXPECT_TRUE(main.TimerLoad->isActive());
+        EXPECT_TRUE(piano.opens.empty());
+
+        choose(chosen);  // the user may pick another instrument meanwhile
+        main.NoteIndex = 5;
+        shell.TimerLoad_Timer();
+        EXPECT_FALSE(main.TimerLoad->isActive());
+        EXPECT_EQ(main.Height(), 3840);
+        EXPECT_EQ(main.Top(), 6000 - 1920);
+        EXPECT_EQ(main.NoteIndex, 0);  // a fresh exercise
+        EXPECT_EQ(piano.opens,
+                  (chosen == Instrument::Piano ? std::vector<bool>{true} : std::vector<bool>{}));
+    }
+}
+
+TEST_F(Shell, MainWindowTimersAndMenuEntriesDriveTheShell) {
+    for (QTimer* timer : {main.TimerLoad, main.TimerFadeOut, main.TimerUnload})
+        timer->setInterval(0);
+
+    main.setHeight(0);
+    main.TimerLoad->start();
+    QCoreApplication::processEvents();
+    main.TimerLoad->stop();
+    EXPECT_EQ(main.Height(), 120);
+
+    main.setHeight(3840);
+    main.mnuFileHide->trigger();
+    QCoreApplication::processEvents();
+    main.TimerFadeOut->stop();
+    EXPECT_GT(main.Left(), CentredLeft);
+
+    main.mnuFileExit->trigger();
+    QCoreApplication::processEvents();
+    main.TimerUnload->stop();
+    EXPECT_LT(main.Height(), 3840);
+}
+
+struct HideCase {
+    const char* what;
+    Instrument instrument;
+    bool chordViewer;
+    bool about;
+};
+
+class HideAndRestore : public Shell, public ::testing::WithParamInterface<HideCase> {};
+
+TEST_P(HideAndRestore, ClosesTheOtherWindowsAndBringsBackTheMarkedOnes) {
+    const HideCase& c = GetParam();
+    const bool withPiano = c.instrument == Instrument::Piano;
+    choose(c.instrument);
+    if (withPiano)
+        piano.open(true);
+    piano.opens.clear();
+    if (c.chordViewer)
+        showChordViewer();
+    FrmHelp* help = c.about ? showAbout() : nullptr;
+    shell.TrayIconAdd();
+
+    main.mnuFileHide->trigger();
+    EXPECT_EQ(piano.closings, withPiano ? 1 : 0);
+    EXPECT_EQ(chords.closings, c.chordViewer ? 1 : 0);
+    if (help) {
+        EXPECT_TRUE(help->TimerUnload->isActive());
+        ticksUntilStopped(help->TimerUnload, [help] { help->TimerUnload_Timer(); });
+        runDeferredDeletes();
+    }
+    EXPECT_FALSE(main.mnuFileHide->isEnabled());
+    EXPECT_EQ(shell.HomeLeft, CentredLeft);
+    EXPECT_EQ(shell.SlideSpeed, 0.5f);
+
+    EXPECT_EQ(slideOut(), 37);
+    EXPECT_TRUE(isHidden(main.Left(), main.Width()));
+    EXPECT_FALSE(main.mnuFileHide->isEnabled());
+
+    emit shell.tray()->activated(QSystemTrayIcon::Trigger);
+    int ticks = 0;
+    while (main.TimerFadeIn->isActive()) {
+        EXPECT_FALSE(main.mnuFileHide->isEnabled());
+        EXPECT_TRUE(piano.opens.empty());
+        EXPECT_TRUE(chords.opens.empty());
+        shell.TimerFadeIn_Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 37);
+    EXPECT_EQ(main.Left(), CentredLeft);
+    EXPECT_TRUE(main.mnuFileHide->isEnabled());
+    EXPECT_EQ(piano.opens, withPiano ? std::vector<bool>{true} : std::vector<bool>{});
+    EXPECT_EQ(chords.opens, c.chordViewer ? std::vector<bool>{false} : std::vector<bool>{});
+    EXPECT_EQ(shell.frmHelp(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowCombinations, HideAndRestore,
+    ::testing::Values(HideCase{"guitar", Instrument::Guitar, false, false},
+                      HideCase{"note names", Instrument::NoteNames, false, false},
+                      HideCase{"piano and chord viewer", Instrument::Piano, true, false},
+                      HideCase{"guitar and chord viewer", Instrument::Guitar, true, false},
+                      HideCase{"piano and About", Instrument::Piano, false, true}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::erase(name, ' ');
+        return name;
+    });
+
+TEST_F(Shell, RestoreLandsOnTheLeftRoundedHalfToEven) {
+    choose(Instrument::Guitar);
+    const double cases[][2] = {{4387.5, 4388}, {4386.5, 4386}, {4386.4, 4386}, {-1500.5, -1500}};
+    for (const auto& c : cases) {
+        main.setLeft(c[0]);
+        hideAndSlideOut();
+        EXPECT_EQ(shell.HomeLeft, c[1]) << c[0];
+        shell.TrayIcon_Message(TrayMessage::LeftButtonUp);
+        restore();
+        EXPECT_EQ(main.Left(), c[1]) << c[0];
+    }
+}
+
+TEST_F(Shell, TrayClicksWhileOnScreenHiddenAndComingBack) {
+    choose(Instrument::Guitar);
+    shell.TrayIconAdd();
+    QSystemTrayIcon* tray = shell.tray();
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(tray->toolTip(), QStringLiteral("Klangvik v1.4"));
+
+    // On screen: a left click does nothing, a right click pops up the menu.
+    emit tray->activated(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(main.TimerFadeIn->isActive());
+    EXPECT_FALSE(main.mnuFile->isVisible());
+    emit tray->activated(QSystemTrayIcon::Context);
+    EXPECT_TRUE(main.mnuFile->isVisible());
+    main.mnuFile->hide();
+
+    // Hidden: a right click restores and shows no menu.
+    hideAndSlideOut();
+    emit tray->activated(QSystemTrayIcon::Context);
+    EXPECT_FALSE(main.mnuFile->isVisible());
+    EXPECT_TRUE(main.TimerFadeIn->isActive());
+
+    // One step in, the window counts as on screen again.
+    shell.TimerFadeIn_Timer();
+    const double left = main.Left();
+    emit tray->activated(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(main.Left(), left);
+    emit tray->activated(QSystemTrayIcon::Context);
+    EXPECT_TRUE(main.mnuFile->isVisible());
+    EXPECT_FALSE(main.mnuFileHide->isEnabled());
+    main.mnuFile->hide();
+    EXPECT_EQ(1 + restore(), 37);
+}
+
+TEST_F(Shell, DoubleClickWhileHiddenRestoresOnce) {
+    choose(Instrument::Guitar);
+    shell.TrayIconAdd();
+    hideAndSlideOut();
+    // Qt reports a double click as a click, then the double click.
+    emit shell.tray()->activated(QSystemTrayIcon::Trigger);
+    emit shell.tray()->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_EQ(restore(), 37);
+    EXPECT_EQ(main.Left(), CentredLeft);
+    emit shell.tray()->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_FALSE(main.TimerFadeIn->isActive());
+}
+
+TEST_F(Shell, WithoutANotificationAreaTheWindowCannotHide) {
+    trayAvailable = false;
+    shell.TrayIconAdd();
+    EXPECT_EQ(shell.tray(), nullptr);
+    EXPECT_FALSE(main.mnuFileHide->isEnabled());
+    main.mnuFileHide->trigger();
+    EXPECT_FALSE(main.TimerFadeOut->isActive());
+}
+
+TEST_F(Shell, ExitWithoutChordViewerFoldsSlidesAwayAndEnds) {
+    shell.TrayIconAdd();
+    piano.open(true);
+    main.mnuFileExit->trigger();
+    EXPECT_EQ(piano.closings, 1);
+    EXPECT_TRUE(main.TimerUnload->isActive());
+    EXPECT_EQ(shell.UnloadPhase, 2);
+
+    EXPECT_EQ(ticksInPhase(2), 19);
+    EXPECT_EQ(main.Height(), 45);
+    EXPECT_EQ(main.Top(), 4320 + 1900);
+    EXPECT_EQ(shell.SlideSpeed, 0.7f);
+
+    EXPECT_EQ(ticksInPhase(3), 51);
+    EXPECT_TRUE(isHidden(main.Left(), main.Width()));
+    EXPECT_NE(shell.tray(), nullptr);
+    EXPECT_TRUE(exitCodes.empty());
+
+    shell.TimerUnload_Timer();
+    EXPECT_FALSE(main.TimerUnload->isActive());
+    EXPECT_EQ(shell.tray(), nullptr);
+    EXPECT_EQ(exitCodes, std::vector<int>{0});
+}
+
+TEST_F(Shell, ExitShrinksAnOpenChordViewerFirst) {
+    showChordViewer();
+    main.mnuFileExit->trigger();
+    EXPECT_EQ(shell.UnloadPhase, 1);
+    EXPECT_EQ(chords.closings, 0);  // its own closing is not started
+
+    int ticks = 0;
+    while (shell.UnloadPhase == 1) {
+        shell.TimerUnload_Timer();
+        ++ticks;
+        EXPECT_EQ(main.Height(), 3840);
+        EXPECT_EQ(chords.stoppedOpenings, ticks);
+    }
+    EXPECT_EQ(ticks, 9);
+    EXPECT_EQ(chords.unloads, 1);
+    EXPECT_EQ(chords.window(), nullptr);
+
+    shell.TimerUnload_Timer();
+    EXPECT_EQ(main.Height(), 3640);
+}
+
+TEST_F(Shell, ExitWithTheViewerMarkedButClosedFoldsOnTheFirstTick) {
+    main.mnuFileShowackord->setChecked(true);
+    main.mnuFileExit->trigger();
+    shell.TimerUnload_Timer();
+    EXPECT_EQ(main.Height(), 3640);
+    EXPECT_EQ(shell.UnloadPhase, 2);
+    EXPECT_EQ(chords.unloads, 0);
+}
+
+TEST_F(Shell, ExitClosesOnlyTheWindowsThatAreShown) {
+    choose(Instrument::Guitar);
+    main.mnuFileExit->trigger();
+    EXPECT_EQ(piano.closings, 0);
+    EXPECT_EQ(shell.frmHelp(), nullptr);
+
+    FrmHelp* help = showAbout();
+    main.mnuFileExit->trigger();
+    EXPECT_TRUE(help->TimerUnload->isActive());
+}
+
+TEST_F(Shell, ExitChosenDuringASlideEnds) {
+    choose(Instrument::Guitar);
+    for (const bool duringRestore : {false, true}) {
+        exitCodes.clear();
+        main.setLeft(CentredLeft);
+        main.setHeight(3840);
+        main.mnuFileHide->trigger();
+        for (int tick = 0; tick < 3; ++tick)
+            shell.TimerFadeOut_Timer();
+        if (duringRestore) {
+            slideOut();
+            shell.TrayIcon_Message(TrayMessage::LeftButtonUp);
+            for (int tick = 0; tick < 12; ++tick)
+                shell.TimerFadeIn_Timer();
+        }
+        main.mnuFileExit->trigger();
+        // The slide's own timer ticks beside the exit's.
+        for (int tick = 0; tick < 1000 && main.TimerUnload->isActive(); ++tick) {
+            if (main.TimerFadeOut->isActive())
+                shell.TimerFadeOut_Timer();
+            if (main.TimerFadeIn->isActive())
+                shell.TimerFadeIn_Timer();
+            shell.TimerUnload_Timer();
+        }
+        EXPECT_EQ(exitCodes, std::vector<int>{0}) << duringRestore;
+    }
+}
+
+TEST_F(Shell, AnyButtonOnTheTitleDragsTheMainWindow) {
+    main.move(300, 200);
+    const QPoint grab = main.picTitle->mapToGlobal(QPoint(10, 5));
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        const QPoint start = main.pos();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 5), QPointF(grab), button, button,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(main.picTitle, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(40, 25), QPointF(grab + QPoint(30, 20)),
+                         Qt::NoButton, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(main.picTitle, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(40, 25),
+                            QPointF(grab + QPoint(30, 20)), button, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(main.picTitle, &release);
+        EXPECT_EQ(main.pos(), start + QPoint(30, 20));
+    }
+}

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds the picture generator and redraws every picture in assets/.
+set -e
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=${MAKE_ASSETS_BUILD:-$root/build/make_assets}
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --parallel >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/make_assets" "$root/assets"

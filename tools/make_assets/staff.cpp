@@ -1,0 +1,157 @@
+// The staff pictures: five-line staves, bar lines and clefs in exactly two
+// colours, black on the window blue, with no smoothing anywhere.
+//
+// Every position below is in window pixels, as the main window places the
+// pictures; a picture row is its window row minus the picture's top.
+
+#include <QPainter>
+#include <stdexcept>
+
+#include "artwork.h"
+
+namespace {
+
+constexpr int PictureLeft = 52;
+constexpr int PictureWidth = 335;
+constexpr int BarColumns[] = {0, 106, 182, 258, 334};  // picture columns
+constexpr int TrebleLines[] = {54, 62, 70, 78, 86};
+constexpr int BassLines[] = {102, 110, 118, 126, 134};
+
+// A block of window pixels, both ends included.
+struct Box {
+    int left, top, right, bottom;
+};
+constexpr Box TrebleClefBox{58, 44, 76, 98};
+constexpr Box BassClefBox{57, 103, 79, 127};
+
+const QRgb Blue = artwork::WindowBlue.rgb();
+const QRgb Black = qRgb(0, 0, 0);
+
+// Glyph positions in Noto Music's design units, read off its outlines: the
+// staff glyph puts the second line from the bottom (the G line) at y = -256,
+// and the bass clef's dots lie above and below y = -644.5.
+constexpr char32_t TrebleClef = 0x1D11E;
+constexpr char32_t BassClef = 0x1D122;
+constexpr double TrebleGLine = -256.0;
+constexpr double BassDotsMiddle = -644.5;
+
+// The treble clef as wide as its box, its curl centred on the G line.
+QPainterPath trebleClefOutline() {
+    const QPainterPath glyph = artwork::glyphOutline(artwork::NotoMusicFile, TrebleClef);
+    const QRectF bounds = glyph.boundingRect();
+    const double size = (TrebleClefBox.right + 1 - TrebleClefBox.left) / bounds.width();
+    const double gLine = TrebleLines[3] + 0.5;
+    QTransform t;
+    t.translate(TrebleClefBox.left, gLine);
+    t.scale(size, size);
+    t.translate(-bounds.left(), -TrebleGLine);
+    return t.map(glyph);
+}
+
+// The bass clef hanging from the top of its box, sized so that the F line
+// runs midway between its two dots.
+QPainterPath bassClefOutline() {
+    const QPainterPath glyph = artwork::glyphOutline(artwork::NotoMusicFile, BassClef);
+    const QRectF bounds = glyph.boundingRect();
+    const double fLine = BassLines[1] + 0.5;
+    const double size = (fLine - BassClefBox.top) / (BassDotsMiddle - bounds.top());
+    QTransform t;
+    t.translate(TrebleClefBox.left, fLine);  // left-aligned with the treble clef
+    t.scale(size, size);
+    t.translate(-bounds.left(), -BassDotsMiddle);
+    return t.map(glyph);
+}
+
+// How much of a pixel the clef must cover to turn it black, out of 255. A
+// little under half keeps the thin strokes of the small clefs unbroken.
+constexpr int CoverageForBlack = 96;
+
+// The clef filled at `scale` picture pixels per window pixel, every pixel it
+// covers enough turned black. The mask covers the clef's box.
+QImage clefMask(const QPainterPath& outline, Box box, int scale) {
+    const QRectF room(box.left, box.top, box.right + 1 - box.left, box.bottom + 1 - box.top);
+    if (!room.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(outline.boundingRect()))
+        throw std::runtime_error("a clef does not fit its box");
+    QImage coverage(room.size().toSize() * scale, QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    {
+        QPainter p(&coverage);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
+        p.translate(-room.topLeft());
+        p.fillPath(outline, Qt::black);
+    }
+    QImage mask(coverage.size(), QImage::Format_Mono);
+    mask.setColorTable({Blue, Black});
+    for (int y = 0; y < coverage.height(); ++y)
+        for (int x = 0; x < coverage.width(); ++x)
+            mask.setPixel(x, y, qAlpha(coverage.pixel(x, y)) >= CoverageForBlack ? 1 : 0);
+    return mask;
+}
+
+struct StaffPicture {
+    const char* name;
+    int top;
+    int height;
+    bool treble;
+    bool bass;
+};
+
+constexpr StaffPicture Pictures[] = {
+    {"staff_both", 44, 91, true, true},
+    {"staff_gklav", 44, 57, true, false},
+    {"staff_fklav", 100, 35, false, true},
+};
+
+QImage drawStaff(const StaffPicture& picture, int scale, const QImage& trebleMask,
+                 const QImage& bassMask) {
+    QImage image(PictureWidth * scale, picture.height * scale, QImage::Format_RGB32);
+    image.fill(Blue);
+    auto paint = [&](int left, int top, int width, int height) {
+        for (int y = top * scale; y < (top + height) * scale; ++y)
+            for (int x = left * scale; x < (left + width) * scale; ++x)
+                image.setPixel(x, y, Black);
+    };
+    auto stamp = [&](const QImage& mask, Box box) {
+        const int left = (box.left - PictureLeft) * scale;
+        const int top = (box.top - picture.top) * scale;
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x)
+                if (mask.pixelIndex(x, y) == 1)
+                    image.setPixel(left + x, top + y, Black);
+    };
+
+    const int firstLine = picture.treble ? TrebleLines[0] : BassLines[0];
+    const int lastLine = picture.bass ? BassLines[4] : TrebleLines[4];
+    if (picture.treble)
+        for (int row : TrebleLines)
+            paint(0, row - picture.top, PictureWidth, 1);
+    if (picture.bass)
+        for (int row : BassLines)
+            paint(0, row - picture.top, PictureWidth, 1);
+    for (int column : BarColumns)
+        paint(column, firstLine - picture.top, 1, lastLine + 1 - firstLine);
+    if (picture.treble)
+        stamp(trebleMask, TrebleClefBox);
+    if (picture.bass)
+        stamp(bassMask, BassClefBox);
+
+    // Stored with a two-entry palette: the file cannot hold a third colour.
+    return image.convertToFormat(QImage::Format_Indexed8, {Blue, Black}, Qt::ThresholdDither);
+}
+
+}  // namespace
+
+void makeStaffPictures(const QDir& folder) {
+    const QPainterPath treble = trebleClefOutline();
+    const QPainterPath bass = bassClefOutline();
+    for (int scale : {1, 2}) {
+        const QImage trebleMask = clefMask(treble, TrebleClefBox, scale);
+        const QImage bassMask = clefMask(bass, BassClefBox, scale);
+        for (const StaffPicture& picture : Pictures) {
+            const QString name = QString::fromLatin1(picture.name) +
+                                 (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+            artwork::savePng(drawStaff(picture, scale, trebleMask, bassMask), folder, name);
+        }
+    }
+}
