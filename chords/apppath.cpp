@@ -1,0 +1,15 @@
+#include "apppath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString AppFilePath(const QString& folder, const QString& fileName) {
+    const QString nativeFolder = QDir::toNativeSeparators(folder);
+    if (nativeFolder.endsWith(QDir::separator()))
+        return nativeFolder + fileName;
+    return nativeFolder + QDir::separator() + fileName;
+}
+
+QString AppFilePath(const QString& fileName) {
+    return AppFilePath(QCoreApplication::applicationDirPath(), fileName);
+}

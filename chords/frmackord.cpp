@@ -1,0 +1,207 @@
+#include "frmackord.h"
+
+#include <QLineEdit>
+
+#include "assets.h"
+#include "chordfile.h"
+#include "messagebox.h"
+
+namespace {
+
+const QString BoxTitle = QStringLiteral("Klangvik");
+const QString NoChordCaption = QStringLiteral("Ackordnamn");
+constexpr double ClosedWidth = 150;  // twips: a closing window at most this wide unloads
+
+// The diagram's geometry in pixels; string n and fret f count from 1.
+constexpr int stringX(int n) {
+    return 56 + 12 * (n - 1);
+}
+constexpr int fretY(int f) {
+    return 96 + 16 * (f - 1);
+}
+constexpr int dotLeft(int n) {
+    return 48 + 12 * (n - 1);
+}
+constexpr int StringTop = 77, StringBottom = 208;
+constexpr QSize DotBox(17, 11);
+
+// A drop-down box that looks editable but takes no typing: only choosing an
+// item from its list counts.
+QComboBox* chooser(QWidget* parent, const QRect& place) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->lineEdit()->setReadOnly(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setGeometry(place);
+    return box;
+}
+
+LineShape* line(QWidget* parent, QPoint from, QPoint to, int thickness) {
+    auto* shape = new LineShape(parent, Qt::black, thickness);
+    shape->setPoints(from, to);
+    return shape;
+}
+
+QTimer* timer(QObject* parent) {
+    auto* t = new QTimer(parent);
+    t->setInterval(20);
+    return t;
+}
+
+}  // namespace
+
+FrmAckord::FrmAckord(QString chordFilePath)
+    : KWindow(DesignedSize), m_chordFilePath(std::move(chordFilePath)) {
+    QWidget* w = client();
+    Shape1 = new RectShape(w, Qt::black, false);
+    Shape1->setGeometry(0, 0, 180, 221);
+
+    picTitle = new QLabel(w);
+    picTitle->setPixmap(assetPixmap(QStringLiteral("ackord_title.png")));
+    picTitle->setGeometry(84, 1, 77, 17);
+    dragBy(picTitle);
+
+    cmbTon = chooser(w, {16, 24, 57, 21});
+    cmbTon->addItems({"A", "B", "C", "D", "E", "F", "G"});
+    cmbAckord = chooser(w, {84, 24, 77, 21});
+
+    lblAckordNamn = new QLabel(NoChordCaption, w);
+    lblAckordNamn->setTextFormat(Qt::PlainText);
+    lblAckordNamn->setAttribute(Qt::WA_TranslucentBackground);
+    lblAckordNamn->move(56, 48);
+    lblAckordNamn->adjustSize();
+
+    buildDiagram();
+
+    TimerLoad = timer(this);
+    TimerUnload = timer(this);
+    connect(TimerLoad, &QTimer::timeout, this, &FrmAckord::TimerLoad_Timer);
+    connect(TimerUnload, &QTimer::timeout, this, &FrmAckord::TimerUnload_Timer);
+    connect(cmbTon, &QComboBox::activated, this, &FrmAckord::cmbTon_Click);
+    connect(cmbAckord, &QComboBox::activated, this, &FrmAckord::cmbAckord_Click);
+}
+
+// Strings first, then fret wires and the nut over them, then the dots and
+// crosses on top.
+void FrmAckord::buildDiagram() {
+    QWidget* w = client();
+    for (int n = 1; n <= modAckord::StringCount; ++n)
+        GitStrang[n - 1] = line(w, {stringX(n), StringTop}, {stringX(n), StringBottom}, 1);
+    for (int f = 1; f <= modAckord::FretCount; ++f)
+        GitBand[f - 1] = line(w, {stringX(1), fretY(f)}, {stringX(6), fretY(f)}, 1);
+    GitBandBla = new RectShape(w, Qt::black, true);
+    GitBandBla->setGeometry(56, 76, 61, 5);
+    for (int n = 1; n <= modAckord::StringCount; ++n) {
+        const int x = stringX(n);
+        Prick[n - 1] = new CircleShape(w, Qt::black, Qt::black);
+        kryss1[n - 1] = line(w, {x - 4, 72}, {x + 4, 64}, 2);
+        kryss2[n - 1] = line(w, {x - 4, 64}, {x + 4, 72}, 2);
+    }
+    drawDiagram();
+}
+
+void FrmAckord::Form_Load(const KWindow& main) {
+    setLeft(main.Left() + main.Width());
+    setTop(main.Top());
+    setWidth(0);
+    TimerLoad->start();
+    LoadChordFile();
+    cmbTon->setCurrentIndex(0);
+    cmbTon_Click();
+}
+
+void FrmAckord::LoadChordFile() {
+    const QString error = modAckord::readChordFile(
+        m_chordFilePath,
+        [this](const QString& name, const QString& fingering) { AddChordEntry(name, fingering); });
+    if (!error.isEmpty())
+        showMessageBox(BoxTitle, error, MessageIcon::Critical);
+}
+
+void FrmAckord::AddChordEntry(const QString& name, const QString& fingering) {
+    lstAckord.append(name);
+    lstAckordData.append(fingering);
+}
+
+void FrmAckord::cmbTon_Click() {
+    FilterChordsByKey(cmbTon->currentText());
+    if (cmbAckord->count() == 0) {
+        showNoChord();
+        return;
+    }
+    cmbAckord->setCurrentIndex(0);
+    cmbAckord_Click();
+}
+
+void FrmAckord::cmbAckord_Click() {
+    const int i = cmbAckord->currentIndex();
+    lblAckordNamn->setText(cmbAckord->itemText(i));
+    lblAckordNamn->adjustSize();
+    ShowChord(cmbAckordData[i]);
+}
+
+void FrmAckord::FilterChordsByKey(const QString& key) {
+    cmbAckord->clear();
+    cmbAckordData.clear();
+    QStringList names;
+    for (qsizetype i = 0; i < lstAckord.size(); ++i) {
+        if (lstAckord[i].startsWith(key)) {
+            names.append(lstAckord[i]);
+            cmbAckordData.append(lstAckordData[i]);
+        }
+    }
+    cmbAckord->addItems(names);
+}
+
+void FrmAckord::ShowChord(const QString& fingering) {
+    modAckord::ShowChord(m_diagram, fingering, [&] {
+        drawDiagram();
+        showMessageBox(BoxTitle,
+                       QStringLiteral("Greppet \"%1\" anger sträng \"%2\" som tjock, men "
+                                      "strängarna är 1 till 6.")
+                           .arg(fingering, fingering.left(1)),
+                       MessageIcon::Critical);
+    });
+    drawDiagram();
+}
+
+// A key without chords leaves nothing to show.
+void FrmAckord::showNoChord() {
+    lblAckordNamn->setText(NoChordCaption);
+    lblAckordNamn->adjustSize();
+    modAckord::ClearChordDiagram(m_diagram);
+    drawDiagram();
+}
+
+void FrmAckord::drawDiagram() {
+    for (int n = 1; n <= modAckord::StringCount; ++n) {
+        const modAckord::StringMarks& marks = m_diagram.string(n);
+        GitStrang[n - 1]->setThickness(n == m_diagram.thickString ? 3 : 1);
+        Prick[n - 1]->setGeometry(QRect({dotLeft(n), marks.dotTop}, DotBox));
+        Prick[n - 1]->setVisible(marks.dotShown);
+        kryss1[n - 1]->setVisible(marks.crossShown);
+        kryss2[n - 1]->setVisible(marks.crossShown);
+    }
+}
+
+void FrmAckord::TimerLoad_Timer() {
+    setWidth(Width() + WidthStep);
+    if (Width() >= OpenWidth)
+        TimerLoad->stop();
+}
+
+void FrmAckord::TimerUnload_Timer() {
+    TimerLoad->stop();
+    setWidth(Width() - WidthStep);
+    if (Width() <= ClosedWidth) {
+        TimerUnload->stop();
+        emit unloaded();
+    }
+}
+
+void FrmAckord::reverseClosing() {
+    if (!TimerUnload->isActive())
+        return;
+    TimerUnload->stop();
+    TimerLoad->start();
+}

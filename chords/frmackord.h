@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+
+#include "chorddiagram.h"
+#include "kwindow.h"
+#include "shapes.h"
+
+// The chord viewer frmAckord: a key letter, the chords of that key, and a
+// fretboard diagram of the chosen chord's fingering. It stands against the
+// main window's right edge, opens by growing to the width of its frame and
+// shrinks shut again; at the end of its closing it reports unloaded().
+class FrmAckord : public KWindow {
+    Q_OBJECT
+public:
+    static constexpr QSize DesignedSize{237, 221};
+    static constexpr double OpenWidth = 2700;  // twips: the width of the frame
+    static constexpr double WidthStep = 300;   // twips per animation tick
+
+    explicit FrmAckord(QString chordFilePath);
+
+    // The load: placed against the main window, opening started, the chord
+    // file read, key "A" chosen.
+    void Form_Load(const KWindow& main);
+
+    void cmbTon_Click();     // key step
+    void cmbAckord_Click();  // chord step
+    void FilterChordsByKey(const QString& key);
+    void ShowChord(const QString& fingering);
+
+    void TimerLoad_Timer();
+    void TimerUnload_Timer();
+    // Turns a closing under way back into an opening.
+    void reverseClosing();
+
+    const modAckord::ChordDiagram& diagram() const { return m_diagram; }
+
+    // Controls. The rows are indexed from 0: GitStrang[n - 1] is string n,
+    // GitBand[f - 1] fret wire f.
+    RectShape* Shape1;
+    QLabel* picTitle;
+    QComboBox* cmbTon;
+    QComboBox* cmbAckord;
+    QLabel* lblAckordNamn;
+    RectShape* GitBandBla;
+    std::array<LineShape*, modAckord::StringCount> GitStrang;
+    std::array<LineShape*, modAckord::FretCount> GitBand;
+    std::array<CircleShape*, modAckord::StringCount> Prick;
+    std::array<LineShape*, modAckord::StringCount> kryss1;
+    std::array<LineShape*, modAckord::StringCount> kryss2;
+    QTimer* TimerLoad;
+    QTimer* TimerUnload;
+
+    // The chord store (names, and the fingering of each) and the fingerings
+    // of the chords listed in cmbAckord.
+    QStringList lstAckord;
+    QStringList lstAckordData;
+    QStringList cmbAckordData;
+
+signals:
+    void unloaded();
+
+private:
+    void buildDiagram();
+    void LoadChordFile();
+    void AddChordEntry(const QString& name, const QString& fingering);
+    void showNoChord();
+    void drawDiagram();
+
+    QString m_chordFilePath;
+    modAckord::ChordDiagram m_diagram;
+};
