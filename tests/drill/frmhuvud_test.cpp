@@ -190,13 +190,14 @@ TEST_F(MainWindow, MixedAnswersAreCountedAndTheTimerStopsBeforeTheBox) {
     form.NewExercise();
     bool timerRanDuringBox = true;
     QString text;
-    setMessageBoxHandler([&](const QString&, const QString& t, MessageIcon) {
-        timerRanDuringBox = form.timerNotBlink->isActive();
-        text = t;
-    });
+    const MessageBoxHandler previous =
+        setMessageBoxHandler([&](const QString&, const QString& t, MessageIcon) {
+            timerRanDuringBox = form.timerNotBlink->isActive();
+            text = t;
+        });
     for (int i = 0; i < 16; ++i)
         form.RegisterAnswer(i % 5 != 0);  // wrong at 0, 5, 10, 15
-    setMessageBoxHandler(nullptr);
+    setMessageBoxHandler(previous);
     EXPECT_EQ(text, "12/16");
     EXPECT_FALSE(timerRanDuringBox);
 }
