@@ -5,6 +5,7 @@
 #include "chordviewer.h"
 #include "frmhuvud.h"
 #include "instruments.h"
+#include "version.h"
 #include "windowshell.h"
 
 namespace {
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     preferX11OnWayland();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("klangvik"));
-    app.setApplicationVersion(QStringLiteral("1.4"));
+    app.setApplicationVersion(QStringLiteral("%1.%2").arg(VersionMajor).arg(VersionMinor));
     // A hidden main window is still open: only the exit command ends the program.
     app.setQuitOnLastWindowClosed(false);
     substituteFonts();
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     // The main window's load: it opens from a line across the middle of the screen.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     frmHuvud.setHeight(0);
-    frmHuvud.setLeft((screen.center().x() + 1 - FrmHuvud::DesignedSize.width() / 2) * TwipsPerPixel);
+    frmHuvud.setLeft((screen.center().x() + 1 - FrmHuvud::DesignedSize.width() / 2) *
+                     TwipsPerPixel);
     frmHuvud.setTop((screen.center().y() + 1) * TwipsPerPixel);
     frmHuvud.picTitle->setToolTip(FrmHuvud::TitleText);
     shell.TrayIconAdd();

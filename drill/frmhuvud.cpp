@@ -32,8 +32,7 @@ QLabel* signLabel(QWidget* parent, const QString& text) {
     return label;
 }
 
-QAction* entry(QMenu* menu, const QString& caption, bool checkable = false,
-               bool checked = false) {
+QAction* entry(QMenu* menu, const QString& caption, bool checkable = false, bool checked = false) {
     QAction* action = menu->addAction(caption);
     action->setCheckable(checkable);
     action->setChecked(checked);
@@ -167,7 +166,9 @@ PitchCode FrmHuvud::pitchOf(int note) const {
     return pitchCodeFromText(bldNot[note]->Tag).value_or(0);
 }
 
-PitchCode FrmHuvud::currentPitch() const { return pitchOf(NoteIndex); }
+PitchCode FrmHuvud::currentPitch() const {
+    return pitchOf(NoteIndex);
+}
 
 ClefMode FrmHuvud::clefMode() const {
     if (mnuFileClaveGKlav->isChecked())
@@ -260,8 +261,9 @@ void FrmHuvud::Check_Click(int index) {
 }
 
 void FrmHuvud::chooseClef(QAction* chosen) {
-    const std::pair<QAction*, QLabel*> modes[] = {
-        {mnuFileClaveBoth, ImageBoth}, {mnuFileClaveGKlav, ImageGKlav}, {mnuFileClaveFKlav, ImageFKlav}};
+    const std::pair<QAction*, QLabel*> modes[] = {{mnuFileClaveBoth, ImageBoth},
+                                                  {mnuFileClaveGKlav, ImageGKlav},
+                                                  {mnuFileClaveFKlav, ImageFKlav}};
     for (auto [action, image] : modes) {
         action->setChecked(action == chosen);
         image->setVisible(action == chosen);
@@ -288,11 +290,10 @@ bool FrmHuvud::eventFilter(QObject* watched, QEvent* event) {
             painter.fillRect(QRect(stroke.from, stroke.to), Qt::black);
         return false;
     }
-    if ((watched == picMenu || watched == picHelp) &&
-        event->type() == QEvent::MouseButtonRelease) {
+    if ((watched == picMenu || watched == picHelp) && event->type() == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton && static_cast<QWidget*>(watched)->rect().contains(
-                                                 e->position().toPoint())) {
+        if (e->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(watched)->rect().contains(e->position().toPoint())) {
             if (watched == picMenu)
                 mnuFile->popup(QCursor::pos());
             else
@@ -300,7 +301,5 @@ bool FrmHuvud::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    if (watched == client() || watched == picMenu || watched == picHelp)
-        return false;
-    return KWindow::eventFilter(watched, event);  // the title picture drags the window
+    return KWindow::eventFilter(watched, event);
 }

@@ -13,6 +13,7 @@
 #include "kwindow.h"
 #include "shapes.h"
 #include "staff.h"
+#include "version.h"
 
 // The main window: the staff with its sixteen notes, the band boxes, the
 // buttons and the pop-up menu that holds every command of the program.
@@ -23,7 +24,9 @@ class FrmHuvud : public KWindow {
     Q_OBJECT
 public:
     static constexpr QSize DesignedSize{440, 254};
-    static inline const QString TitleText = QStringLiteral("Klangvik v1.4");
+    // "Klangvik v1.4": the title picture's tooltip and the tray icon's tip.
+    static inline const QString TitleText =
+        QStringLiteral("Klangvik v%1.%2").arg(VersionMajor).arg(VersionMinor);
 
     explicit FrmHuvud(RandomSource random);
 

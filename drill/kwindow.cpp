@@ -144,6 +144,7 @@ void KWindow::showOwnedBy(QWidget* owner) {
 }
 
 void KWindow::dragBy(QWidget* surface) {
+    m_dragSurfaces.append(surface);
     surface->installEventFilter(this);
 }
 
@@ -162,6 +163,8 @@ void KWindow::moveEvent(QMoveEvent* event) {
 }
 
 bool KWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_dragSurfaces.contains(watched))
+        return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
         m_pressOffset = twipsAt(e->globalPosition()) - QPointF(Left(), Top());

@@ -57,4 +57,5 @@ private:
     QRect m_presented;      // the pixel geometry last given for m_logical
     QPointF m_pressOffset;  // twips from the window's top left to where a drag grabbed it
     bool m_draggingByHand = false;
+    QList<QObject*> m_dragSurfaces;
 };

@@ -25,7 +25,9 @@ bool letterTakesFlat(int wholeCode) {
     return letter != 0 && letter != 3;  // C and F have no flat
 }
 
-bool isBlackKey(PitchCode code) { return code != std::floor(code); }
+bool isBlackKey(PitchCode code) {
+    return code != std::floor(code);
+}
 
 QString pitchCodeText(PitchCode code) {
     char buffer[32];

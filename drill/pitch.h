@@ -7,13 +7,17 @@
 // (14 is middle C); a code plus one half is the black key above that step.
 using PitchCode = double;
 
-inline constexpr int FirstStaffStep = 0;   // E6, the top of the staff area
-inline constexpr int LastStaffStep = 27;   // F2, below the bass staff
+inline constexpr int FirstStaffStep = 0;  // E6, the top of the staff area
+inline constexpr int LastStaffStep = 27;  // F2, below the bass staff
 inline constexpr int StepsPerOctave = 7;
 
 // Step 0 is the top of the staff; the natural note at step s has code 30 - s.
-constexpr PitchCode codeOfStep(int step) { return 30 - step; }
-constexpr int stepOfCode(int wholeCode) { return 30 - wholeCode; }
+constexpr PitchCode codeOfStep(int step) {
+    return 30 - step;
+}
+constexpr int stepOfCode(int wholeCode) {
+    return 30 - wholeCode;
+}
 
 // "C" to "B" by the integer part of the code.
 QString NoteLetter(PitchCode code);

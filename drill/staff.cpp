@@ -22,23 +22,23 @@ LedgerLines ledgerLinesFor(ClefMode mode, int step) {
         lines.strokes.insert(lines.strokes.end(), heights.begin(), heights.end());
     };
     switch (mode) {
-    case ClefMode::Both:
-        lines.middleElement = step == 16;
-        if (top < 43)
-            draw(UpperLedgerY, Direction::Up);
-        break;
-    case ClefMode::Treble:
-        if (top < 43)
-            draw(UpperLedgerY, Direction::Up);
-        lines.middleElement = top > 86;
-        if (lines.middleElement)
-            draw(86, Direction::Down);
-        break;
-    case ClefMode::Bass:
-        lines.middleElement = top < 91;
-        if (lines.middleElement)
-            draw(86, Direction::Up);
-        break;
+        case ClefMode::Both:
+            lines.middleElement = step == 16;
+            if (top < 43)
+                draw(UpperLedgerY, Direction::Up);
+            break;
+        case ClefMode::Treble:
+            if (top < 43)
+                draw(UpperLedgerY, Direction::Up);
+            lines.middleElement = top > 86;
+            if (lines.middleElement)
+                draw(86, Direction::Down);
+            break;
+        case ClefMode::Bass:
+            lines.middleElement = top < 91;
+            if (lines.middleElement)
+                draw(86, Direction::Up);
+            break;
     }
     return lines;
 }

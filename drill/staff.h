@@ -6,16 +6,26 @@
 enum class ClefMode { Both, Treble, Bass };
 
 // Where things stand on the main window, in pixels.
-constexpr int lineHeight(int step) { return 4 * step + 30; }
-constexpr int noteLeft(int note) { return 92 + 16 * (note % 4) + 76 * (note / 4); }
-constexpr int noteTop(int step) { return 4 * step + 26; }
+constexpr int lineHeight(int step) {
+    return 4 * step + 30;
+}
+constexpr int noteLeft(int note) {
+    return 92 + 16 * (note % 4) + 76 * (note / 4);
+}
+constexpr int noteTop(int step) {
+    return 4 * step + 26;
+}
 inline constexpr int NoteSize = 9;
 inline constexpr int MiddleLedgerY = 94;  // middle C between the staves
 inline constexpr int UpperLedgerY = 46;   // first ledger line above the treble staff
 
 // The sign labels stand 8 px left of their note; "#" 4 px and "b" 5 px above its top.
-constexpr QPoint sharpLabelPos(int note, int step) { return {noteLeft(note) - 8, noteTop(step) - 4}; }
-constexpr QPoint flatLabelPos(int note, int step) { return {noteLeft(note) - 8, noteTop(step) - 5}; }
+constexpr QPoint sharpLabelPos(int note, int step) {
+    return {noteLeft(note) - 8, noteTop(step) - 4};
+}
+constexpr QPoint flatLabelPos(int note, int step) {
+    return {noteLeft(note) - 8, noteTop(step) - 5};
+}
 
 enum class Direction { Up, Down };
 

@@ -1,13 +1,6 @@
 #include "fretboard.h"
 
-#include <cmath>
-
-namespace {
-// The default rounding mode rounds halves to the even number.
-int roundHalfEven(double v) {
-    return int(std::nearbyint(v));
-}
-}  // namespace
+#include "rounding.h"
 
 QPoint neckPoint(QPointF position, int picture) {
     if (picture == 1)

@@ -4,6 +4,7 @@
 
 #include "assets.h"
 #include "motion.h"
+#include "version.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ FrmHelp::FrmHelp() : KWindow(DesignedSize, Background) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(trayIcon());
     const QString heading =
-        QStringLiteral("Om Klangvik %1.%2").arg(KLANGVIK_VERSION_MAJOR).arg(KLANGVIK_VERSION_MINOR);
+        QStringLiteral("Om Klangvik %1.%2").arg(VersionMajor).arg(VersionMinor);
     setWindowTitle(heading);
     Text1 = heading + Credits;
 

@@ -11,11 +11,6 @@ const double LineHalfLength = 100;  // pixels
 
 }  // namespace
 
-int roundHalfEven(double x) {
-    // The program never leaves the default rounding mode, which rounds halves to even.
-    return static_cast<int>(std::nearbyint(x));
-}
-
 bool isHidden(double left, double width) {
     return left < -width;
 }

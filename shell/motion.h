@@ -1,11 +1,10 @@
 #pragma once
 
+#include "rounding.h"
+
 // The steps of the shell's animations, one timer tick each. A step takes the
 // window's current geometry in twips and gives the next; `done` tells the
 // timer to stop.
-
-// Rounds to the nearest whole number, halves to the even one.
-int roundHalfEven(double x);
 
 // A window lies wholly beyond the left edge of the screen.
 bool isHidden(double left, double width);

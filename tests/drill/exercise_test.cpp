@@ -38,8 +38,8 @@ TEST(Exercise, StepDrawFollowsTheInstrumentsRange) {
         double r;
         int step;
     };
-    const Case cases[] = {{false, 0.0, 0},   {false, 0.999, 27}, {false, 0.5, 14},
-                          {true, 0.0, 2},    {true, 0.999, 21},  {true, 0.5, 12}};
+    const Case cases[] = {{false, 0.0, 0}, {false, 0.999, 27}, {false, 0.5, 14},
+                          {true, 0.0, 2},  {true, 0.999, 21},  {true, 0.5, 12}};
     for (const Case& c : cases) {
         DrawRules rules = allBands();
         rules.guitar = c.guitar;

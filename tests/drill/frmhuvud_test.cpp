@@ -1,7 +1,7 @@
-#include <QSignalSpy>
-#include <deque>
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
+#include <QTest>
+#include <deque>
 
 #include "frmhuvud.h"
 #include "recorders.h"
@@ -258,7 +258,8 @@ TEST_F(MainWindow, OnlyCheckedBandsAreDrawn) {
     FrmHuvud seeded(clockSeededRandom());
     for (int k : {0, 1, 2, 4, 5})
         seeded.Check[k]->setChecked(false);
-    for (QAction* clef : {seeded.mnuFileClaveBoth, seeded.mnuFileClaveGKlav, seeded.mnuFileClaveFKlav}) {
+    for (QAction* clef :
+         {seeded.mnuFileClaveBoth, seeded.mnuFileClaveGKlav, seeded.mnuFileClaveFKlav}) {
         clef->trigger();
         for (int i = 0; i < 16; ++i) {
             EXPECT_GE(seeded.pitchOf(i), 12);
@@ -324,4 +325,18 @@ TEST_F(MainWindow, MenuButtonOpensTheMenuAndHelpButtonAsksForAbout) {
     QTest::mouseClick(form.picMenu, Qt::LeftButton);
     EXPECT_TRUE(form.mnuFile->isVisible());
     form.mnuFile->hide();
+}
+
+TEST_F(MainWindow, OnlyTheTitlePictureDragsTheWindow) {
+    form.move(100, 100);
+    form.show();
+    for (QWidget* surface :
+         {form.client(), static_cast<QWidget*>(form.picMenu), static_cast<QWidget*>(form.picHelp),
+          static_cast<QWidget*>(form.ImageBoth)}) {
+        QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(surface, QPoint(40, 30));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(40, 30));
+        form.mnuFile->hide();
+        EXPECT_EQ(form.pos(), QPoint(100, 100)) << surface->metaObject()->className();
+    }
 }

@@ -1,5 +1,5 @@
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 #include "pitch.h"
 
@@ -9,9 +9,8 @@ TEST(Pitch, LandmarkStepsGiveTheirCodeAndLetter) {
         PitchCode code;
         const char* letter;
     };
-    const Case cases[] = {{0, 30, "E"},  {4, 26, "A"},  {6, 24, "F"}, {14, 16, "E"},
-                          {16, 14, "C"}, {18, 12, "A"}, {26, 4, "G"}, {27, 3, "F"},
-                          {20, 10, "F"}, {10, 20, "B"}};
+    const Case cases[] = {{0, 30, "E"},  {4, 26, "A"}, {6, 24, "F"}, {14, 16, "E"}, {16, 14, "C"},
+                          {18, 12, "A"}, {26, 4, "G"}, {27, 3, "F"}, {20, 10, "F"}, {10, 20, "B"}};
     for (const Case& c : cases) {
         EXPECT_EQ(codeOfStep(c.step), c.code) << c.step;
         EXPECT_EQ(stepOfCode(int(c.code)), c.step) << c.step;

@@ -26,7 +26,8 @@ std::vector<int> allLines(ClefMode mode, int step) {
 }  // namespace
 
 TEST(Staff, NotePositions) {
-    const int lefts[] = {92, 108, 124, 140, 168, 184, 200, 216, 244, 260, 276, 292, 320, 336, 352, 368};
+    const int lefts[] = {92,  108, 124, 140, 168, 184, 200, 216,
+                         244, 260, 276, 292, 320, 336, 352, 368};
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(noteLeft(i), lefts[i]);
     EXPECT_EQ(noteTop(0) + 4, lineHeight(0));
@@ -44,17 +45,17 @@ std::vector<int> expectedLines(ClefMode mode, int step) {
     const int lineAtOrBelow = step % 2 ? y + 4 : y;
     const int lineAtOrAbove = step % 2 ? y - 4 : y;
     switch (mode) {
-    case ClefMode::Both:
-        if (step <= 4)
-            return range(lineAtOrBelow, 46);
-        return step == 16 ? std::vector<int>{94} : std::vector<int>{};
-    case ClefMode::Treble:
-        if (step <= 4)
-            return range(lineAtOrBelow, 46);
-        // The first stroke below the treble staff lies on its bottom line, 86.
-        return step >= 16 ? range(86, lineAtOrAbove) : std::vector<int>{};
-    case ClefMode::Bass:
-        return step <= 16 ? range(lineAtOrBelow, 94) : std::vector<int>{};
+        case ClefMode::Both:
+            if (step <= 4)
+                return range(lineAtOrBelow, 46);
+            return step == 16 ? std::vector<int>{94} : std::vector<int>{};
+        case ClefMode::Treble:
+            if (step <= 4)
+                return range(lineAtOrBelow, 46);
+            // The first stroke below the treble staff lies on its bottom line, 86.
+            return step >= 16 ? range(86, lineAtOrAbove) : std::vector<int>{};
+        case ClefMode::Bass:
+            return step <= 16 ? range(lineAtOrBelow, 94) : std::vector<int>{};
     }
     return {};
 }

@@ -1,8 +1,8 @@
 // Runs a GoogleTest suite inside a QApplication on the offscreen platform,
 // so widget tests need no display.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFont>
-#include <gtest/gtest.h>
 
 #include "messagebox.h"
 
