@@ -22,12 +22,13 @@ bool ResetChordDiagram(ChordDiagram& diagram, int thickString) {
 
 void PlaceStringMarker(ChordDiagram& diagram, int n, QChar c) {
     StringMarks& marks = diagram.string(n);
-    if (c == u'0') {
+    const char16_t code = c.unicode();
+    if (code == u'0') {
         marks.dotShown = false;
-    } else if (c >= u'1' && c.unicode() <= u'0' + FretCount) {
-        marks.dotTop = dotTopForFret(c.unicode() - u'0');
+    } else if (code >= u'1' && code <= u'0' + FretCount) {
+        marks.dotTop = dotTopForFret(code - u'0');
         marks.dotShown = true;
-    } else if (c == u'x') {
+    } else if (code == u'x') {
         marks.dotShown = false;
         marks.crossShown = true;
     } else {

@@ -18,7 +18,6 @@ struct StringMarks {
     bool dotShown = true;
     int dotTop = 100;
     bool crossShown = false;
-    bool operator==(const StringMarks&) const = default;
 };
 
 struct ChordDiagram {
@@ -27,7 +26,6 @@ struct ChordDiagram {
     std::array<StringMarks, StringCount> strings{{{}, {}, {}, {}, {}, {true, 84, false}}};
     StringMarks& string(int n) { return strings[n - 1]; }
     const StringMarks& string(int n) const { return strings[n - 1]; }
-    bool operator==(const ChordDiagram&) const = default;
 };
 
 // The top of the dot's box for a dot between fret wire f - 1 (or the nut) and f.

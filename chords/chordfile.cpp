@@ -68,19 +68,22 @@ QString decodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
-}  // namespace
-
+// The field cut to its first 7 characters, or filled up with blanks to 7.
 QString fitFingering(QStringView field) {
     QString fitted(FingeringLength, u' ');
     std::copy_n(field.begin(), std::min(field.size(), FingeringLength), fitted.begin());
     return fitted;
 }
 
+}  // namespace
+
 QString decodeChordText(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
+    {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8(bytes);
+        if (!utf8.hasError())
+            return text;
+    }  // the failed attempt is freed before the second one: the text is held once
     return decodeWindows1252(bytes);
 }
 

@@ -45,9 +45,6 @@ struct ReadStop {
     bool operator==(const ReadStop&) const = default;
 };
 
-// The field cut to its first 7 characters, or filled up with blanks to 7.
-QString fitFingering(QStringView field);
-
 // The file's bytes as text: UTF-8 when the whole file is valid UTF-8 (a byte
 // order mark is dropped), otherwise Windows-1252.
 QString decodeChordText(QByteArrayView bytes);

@@ -48,6 +48,10 @@ const DiagramCase DiagramCases[] = {
     {{}, "9xx0232", 0, "x x - 99 115 99", true},
 };
 
+void PrintTo(const DiagramCase& c, std::ostream* os) {
+    *os << c.fingering;
+}
+
 class ShowChordCases : public testing::TestWithParam<DiagramCase> {};
 
 TEST_P(ShowChordCases, SetsTheThickStringDotsAndCrosses) {

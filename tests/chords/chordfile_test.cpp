@@ -90,6 +90,10 @@ const ReadCase ReadCases[] = {
      {ReadStop::LineTooLong, 3}},
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class ReadChordRecords : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadChordRecords, GivesTheEntriesInFileOrder) {
