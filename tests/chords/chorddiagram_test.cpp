@@ -73,7 +73,13 @@ TEST_P(ShowChordCases, SetsTheThickStringDotsAndCrosses) {
     EXPECT_EQ(reported, c.noSuchString);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fingerings, ShowChordCases, testing::ValuesIn(DiagramCases));
+INSTANTIATE_TEST_SUITE_P(Fingerings, ShowChordCases, testing::ValuesIn(DiagramCases),
+                         [](const auto& info) {
+                             std::string name = "case" + std::to_string(info.index) + "_";
+                             for (const char* p = info.param.fingering; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
 
 TEST(ClearChordDiagram, HidesEverythingAndKeepsTheDotsTops) {
     ChordDiagram diagram;
