@@ -124,6 +124,10 @@ void KWindow::present(const TwipsRect& rect) {
     const int cut = std::clamp(screenLeft - x, 0, w);
     // A zero size unmaps the native window while the widget stays "visible".
     QRect shown(x + cut, y, w - cut, h);
+    // Qt creates a window that has no size without its place, and passes only
+    // the size on when it grows: one that opens from nothing starts as a line.
+    if (!testAttribute(Qt::WA_WState_Created))
+        shown.setSize(shown.size().expandedTo(QSize(1, 1)));
     // Mapped again after a zero size: the window manager forgot its marks on unmap.
     const bool remap = isVisible() && m_presented.isEmpty() && !shown.isEmpty();
     if (remap)
