@@ -1,0 +1,585 @@
+"""Runs the real Klangvik on a private X desktop and looks at it the way a
+person would: Xvfb is the screen, openbox the window manager and trayer the
+notification area; xdotool works the mouse and the keys, xwininfo and xprop
+find the windows, and the outcome is read from the pixels on the screen.
+
+Every Desktop has its own display (Xvfb picks a free number itself through
+-displayfd), so tests may run side by side. Every process a Desktop starts is
+ended by its pid when the Desktop closes, also when a test fails; a failing
+test leaves a picture of the screen and the program's output behind.
+"""
+
+import contextlib
+import ctypes
+import os
+import re
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+import zlib
+from dataclasses import dataclass, replace
+from pathlib import Path
+
+BLUE = (66, 132, 247)  # the background of the main window and the chord viewer
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+GREEN = (0, 255, 0)
+RED = (255, 0, 0)
+WOOD = (204, 102, 0)  # the guitar neck
+
+TRAY_HEIGHT = 28
+
+
+def wait_until(condition, timeout, what, interval=0.02):
+    """Polls condition until it gives something true and returns that. what
+    names the condition; a callable is asked at the end, to tell what it saw."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"gave up after {timeout} s waiting for "
+                                 f"{what() if callable(what) else what}")
+        time.sleep(interval)
+
+
+def is_dark(colour):
+    return sum(colour) < 150
+
+
+def near(colour, target, tolerance=16):
+    """For pictures with a grain, such as the wood of the guitar neck."""
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
+
+
+# -- Pixels ---------------------------------------------------------------
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+_xlib = ctypes.CDLL("libX11.so.6")
+_xlib.XOpenDisplay.restype = ctypes.c_void_p
+_xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+_xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+_xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+_xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+_xlib.XGetImage.restype = ctypes.POINTER(_XImage)
+_xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                            ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+_xlib.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+_xlib.XInternAtom.restype = ctypes.c_ulong
+_xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+_xlib.XGetSelectionOwner.restype = ctypes.c_ulong
+_xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+# Xlib's own error handler ends the process; a failed request is reported by its result.
+_ignore_x_error = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+_xlib.XSetErrorHandler(_ignore_x_error)
+_Z_PIXMAP = 2
+_ALL_PLANES = 0xFFFFFFFF
+
+
+class Image:
+    """Pixels of a part of the screen, addressed in screen coordinates."""
+
+    def __init__(self, left, top, width, height, rgb):
+        self.left, self.top, self.width, self.height = left, top, width, height
+        self.rgb = rgb
+
+    def pixel(self, x, y):
+        i = 3 * ((y - self.top) * self.width + (x - self.left))
+        return tuple(self.rgb[i:i + 3])
+
+    def contains_colour(self, colour):
+        pattern, start = bytes(colour), 0
+        while (i := self.rgb.find(pattern, start)) >= 0:
+            if i % 3 == 0:
+                return True
+            start = i + 1
+        return False
+
+    def save_png(self, path):
+        rows = b"".join(b"\0" + self.rgb[3 * self.width * y:3 * self.width * (y + 1)]
+                        for y in range(self.height))
+
+        def chunk(kind, data):
+            return (struct.pack(">I", len(data)) + kind + data
+                    + struct.pack(">I", zlib.crc32(kind + data)))
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        Path(path).write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                               + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+# -- Windows --------------------------------------------------------------
+
+@dataclass(frozen=True)
+class Window:
+    id: str  # as xdotool prints it
+    x: int
+    y: int
+    width: int
+    height: int
+    name: str = ""
+    override_redirect: bool = False
+    kind: str = ""  # _NET_WM_WINDOW_TYPE
+
+    @property
+    def right(self):
+        return self.x + self.width
+
+    @property
+    def bottom(self):
+        return self.y + self.height
+
+    @property
+    def rect(self):
+        return (self.x, self.y, self.width, self.height)
+
+    def contains(self, x, y):
+        return self.x <= x < self.right and self.y <= y < self.bottom
+
+    def inside(self, other):
+        return (other.x <= self.x and self.right <= other.right
+                and other.y <= self.y and self.bottom <= other.bottom)
+
+
+# -- The desktop ----------------------------------------------------------
+
+def _end(process, grace=5):
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+class Desktop:
+    """Xvfb, openbox and trayer on a display of their own."""
+
+    def __init__(self, width=1024, height=768):
+        self.width, self.height = width, height
+        self.processes = []
+        self.xdisplay = None
+        self.home = Path(tempfile.mkdtemp(prefix="klangvik-desktop-"))
+        # Nothing of the user's own settings may reach the window manager or Qt.
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith(("QT_", "XDG_", "DBUS_", "WAYLAND_", "SESSION_MANAGER"))}
+        self.env.update(XDG_RUNTIME_DIR=str(self.home), XDG_CONFIG_HOME=str(self.home / "config"),
+                        XDG_CACHE_HOME=str(self.home / "cache"), XDG_DATA_HOME=str(self.home / "data"))
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def _spawn(self, *command, **kwargs):
+        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def _start(self):
+        read_end, write_end = os.pipe()
+        try:
+            # -noreset: the server must not restart between our probing clients
+            self._spawn("Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
+                        "-screen", "0", f"{self.width}x{self.height}x24", pass_fds=(write_end,))
+            os.close(write_end)
+            with os.fdopen(read_end) as announced:
+                number = announced.readline().strip()
+        except BaseException:
+            os.close(read_end)
+            raise
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = f":{number}"
+        wait_until(lambda: self._succeeds("xdpyinfo"), 10, "the X server")
+        self.xdisplay = _xlib.XOpenDisplay(self.env["DISPLAY"].encode())
+        if not self.xdisplay:
+            raise RuntimeError(f"cannot open display {self.env['DISPLAY']}")
+        self.root = _xlib.XDefaultRootWindow(self.xdisplay)
+
+        self._spawn("openbox")
+        # openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it is ready
+        # to manage windows; a window mapped in between may stay unmapped. Its
+        # client list comes at the end of its start.
+        wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+                   and "_NET_CLIENT_LIST_STACKING(WINDOW)" in self.run("xprop", "-root"),
+                   10, "openbox")
+        # Without a D-Bus session Qt puts its icon into trayer the XEmbed way.
+        self._spawn("trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+                    "--width", "200", "--heighttype", "pixel", "--height", str(TRAY_HEIGHT),
+                    "--SetDockType", "true", "--SetPartialStrut", "true",
+                    "--transparent", "false", "--tint", "0x808080")
+        tray = _xlib.XInternAtom(self.xdisplay, b"_NET_SYSTEM_TRAY_S0", 0)
+        wait_until(lambda: _xlib.XGetSelectionOwner(self.xdisplay, tray), 10, "trayer")
+        self.tray_panel = wait_until(lambda: self._tray_panel(), 10, "trayer's panel")
+
+    def _tray_panel(self):
+        panels = [w for w in self.windows("trayer", by="--class") if w.height == TRAY_HEIGHT]
+        return panels[0] if panels else None
+
+    def close(self):
+        if self.xdisplay:
+            _xlib.XCloseDisplay(self.xdisplay)
+            self.xdisplay = None
+        for process in reversed(self.processes):
+            _end(process)
+        self.processes.clear()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    # X tools
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout
+
+    def _succeeds(self, *command):
+        return subprocess.run(command, env=self.env, capture_output=True).returncode == 0
+
+    def xdotool(self, *args):
+        subprocess.run(("xdotool",) + tuple(str(a) for a in args), env=self.env,
+                       capture_output=True, check=True)
+
+    def window(self, window_id):
+        """The window as it stands now, or None when it is not viewable."""
+        info = self.run("xwininfo", "-id", str(window_id))
+        if "IsViewable" not in info:
+            return None
+
+        def field(label):
+            return int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        name = re.search(r'^xwininfo: Window id: \S+ "(.*)"$', info, re.M)
+        kind = self.run("xprop", "-id", str(window_id), "_NET_WM_WINDOW_TYPE")
+        return Window(window_id, field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                      field("Width"), field("Height"), name.group(1) if name else "",
+                      "Override Redirect State: yes" in info,
+                      kind.split("=")[-1].strip() if "=" in kind else "")
+
+    def windows(self, name, by="--classname"):
+        """The viewable windows of a program, by its X class name (or by=--class)."""
+        ids = self.run("xdotool", "search", "--onlyvisible", by, name).split()
+        return [w for w in map(self.window, ids) if w]
+
+    def property(self, window, name):
+        return self.run("xprop", "-id", str(window.id), name)
+
+    def outer(self, window):
+        """The window with the frame the window manager put round it."""
+        extents = self.property(window, "_NET_FRAME_EXTENTS").partition("=")[2]
+        left, right, top, bottom = map(int, re.findall(r"\d+", extents)) if extents else (0,) * 4
+        return replace(window, x=window.x - left, y=window.y - top,
+                       width=window.width + left + right, height=window.height + top + bottom)
+
+    def grab(self, x=0, y=0, width=None, height=None):
+        """The pixels of a rectangle of the screen (all of it by default)."""
+        width = self.width - x if width is None else width
+        height = self.height - y if height is None else height
+        x, y = max(0, x), max(0, y)
+        width, height = min(width, self.width - x), min(height, self.height - y)
+        image = _xlib.XGetImage(self.xdisplay, self.root, x, y, width, height,
+                                _ALL_PLANES, _Z_PIXMAP)
+        if not image:
+            raise RuntimeError("XGetImage failed")
+        try:
+            info = image.contents
+            assert info.bits_per_pixel == 32 and info.byte_order == 0, "expected 32-bit BGRX"
+            raw = ctypes.string_at(info.data, info.bytes_per_line * height)
+            stride = info.bytes_per_line
+        finally:
+            _xlib.XDestroyImage(image)
+        if stride != 4 * width:
+            raw = b"".join(raw[r * stride:r * stride + 4 * width] for r in range(height))
+        rgb = bytearray(3 * width * height)
+        rgb[0::3], rgb[1::3], rgb[2::3] = raw[2::4], raw[1::4], raw[0::4]
+        return Image(x, y, width, height, bytes(rgb))
+
+    # Mouse and keys. xdotool returns once the server has taken the input, so
+    # the next command sees it done (mousemove --sync would wait in vain when
+    # the pointer stands there already). A button is held a moment, as a hand
+    # holds it: Qt misses a press and release that arrive together.
+
+    def move(self, x, y):
+        self.xdotool("mousemove", x, y)
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", x, y, "mousedown", button, "sleep", "0.05", "mouseup", button)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", 50, *keys)
+
+
+# -- The program ----------------------------------------------------------
+
+MAIN_SIZE = (440, 256)      # after the opening animation
+KEYBOARD_SIZE = (720, 144)  # after its opening animation
+VIEWER_WIDTH = 180          # the chord viewer, opened
+MENU_BUTTON = (44, 15)      # picMenu at (4, 4), 80 x 22
+TITLE_PICTURE = (348, 9)    # picTitle at (310, 1), 77 x 17
+HELP_BUTTON = (426, 13)     # picHelp at (417, 4), 19 x 19
+NECK = (28, 148, 380, 100)  # picGitarr
+ANSWER_BOX = (84, 184)      # inside txtNotnamn at (52, 168), 65 x 33
+ABOUT_TITLE = "Om Klangvik"
+
+
+def note_left(i):
+    return 92 + 16 * (i % 4) + 76 * (i // 4)
+
+
+def note_top(step):
+    return 4 * step + 26
+
+
+def on_neck(b, a):
+    """A point (b, a) of the neck picture with its headstock on the right, on the
+    neck as guitar mode first shows it, turned headstock left; main window pixels."""
+    left, top, width, height = NECK
+    return left + width - b, top + height - a
+
+
+def white_key_centre(k):
+    """A point of white key k below the black keys (57 px) and above its end (97 px)."""
+    return 24 + 24 * k + 12, 24 + 80
+
+
+def white_key_of_step(step):
+    # the natural note at step s has pitch code 30 - s; white key k has code k + 3
+    return 27 - step
+
+
+def note_letter(step):
+    return "CDEFGAB"[(30 - step) % 7]
+
+
+class Klangvik:
+    """The program under test, started on a Desktop."""
+
+    def __init__(self, desktop, program, scale=1):
+        self.desktop, self.program, self.scale = desktop, Path(program), scale
+        self.artifacts = Path(os.environ.get("KLANGVIK_DESKTOP_ARTIFACTS")
+                              or Path(tempfile.gettempdir()) / "klangvik-desktop-artifacts")
+        self.process = None
+
+    def __enter__(self):
+        env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb")
+        if self.scale != 1:
+            env["QT_SCALE_FACTOR"] = str(self.scale)
+        self.log = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([str(self.program)], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        return self
+
+    def __exit__(self, kind, error, trace):
+        if kind is not None and not isinstance(error, unittest.SkipTest):
+            self._leave_evidence()
+        _end(self.process)
+        self.log.close()
+
+    def _leave_evidence(self):
+        self.artifacts.mkdir(parents=True, exist_ok=True)
+        stem = self.artifacts / f"{os.environ.get('KLANGVIK_DESKTOP_TEST', 'failure')}-{os.getpid()}"
+        try:
+            self.desktop.grab().save_png(f"{stem}.png")
+        except Exception as error:  # the evidence must not hide the failure
+            print(f"no screen picture: {error}")
+        Path(f"{stem}.log").write_text(self.output())
+        print(f"screen and program output left in {stem}.png and {stem}.log")
+
+    # Coordinates: window positions are device pixels, layouts are in the
+    # program's own (logical) pixels.
+
+    def at(self, window, x, y):
+        return window.x + x * self.scale, window.y + y * self.scale
+
+    def px(self, n):
+        return n * self.scale
+
+    # Windows
+
+    def windows(self):
+        return self.desktop.windows(self.program.name)
+
+    def _managed(self):
+        return [w for w in self.windows() if not w.override_redirect and not self._in_tray(w)]
+
+    def _in_tray(self, window):
+        return window.inside(self.desktop.tray_panel)
+
+    def main(self):
+        return next((w for w in self._managed() if w.name == "Klangvik"), None)
+
+    def keyboard(self):
+        return next((w for w in self._managed() if w.width == self.px(KEYBOARD_SIZE[0])), None)
+
+    def named(self, name):
+        return next((w for w in self.windows() if w.name == name), None)
+
+    def about(self):
+        return next((w for w in self._managed() if w.name.startswith(ABOUT_TITLE)), None)
+
+    def viewer(self):
+        others = (w for w in self._managed() if w.name != "Klangvik"
+                  and w.width != self.px(KEYBOARD_SIZE[0]) and not w.name.startswith(ABOUT_TITLE))
+        return next(others, None)
+
+    def tray_icon(self):
+        return next((w for w in self.windows() if self._in_tray(w)), None)
+
+    def menus(self):
+        """The pop-up menus open now: Qt marks them only as override-redirect."""
+        return [w for w in self.windows() if w.override_redirect and not self._in_tray(w)
+                and "TOOLTIP" not in w.kind]
+
+    def keyboard_place(self, main):
+        """Where the keyboard hangs: below the main window, centred on it."""
+        width, height = map(self.px, KEYBOARD_SIZE)
+        return main.x - (width - self.px(MAIN_SIZE[0])) // 2, main.bottom, width, height
+
+    def wait_opened(self):
+        """Waits for the opening: the main window and the keyboard at their full heights."""
+        def opened():
+            main, keyboard = self.main(), self.keyboard()
+            if (main and keyboard and main.height == self.px(MAIN_SIZE[1])
+                    and keyboard.height == self.px(KEYBOARD_SIZE[1])):
+                return main, keyboard
+            return None
+        return wait_until(opened, 20, "the main window and the keyboard to open")
+
+    # Working the program
+
+    def click(self, window, x, y, button=1):
+        self.desktop.click(*self.at(window, x, y), button=button)
+
+    def choose(self, *letters):
+        """Opens the menu with its button and goes down its entries by their access letters."""
+        self.click(self.main(), *MENU_BUTTON)
+        self._wait_menus(1)
+        for depth, letter in enumerate(letters, start=2):
+            self.desktop.key(letter)
+            self._wait_menus(depth if depth <= len(letters) else 0)
+
+    def choose_instrument(self, letter):
+        """Chooses "&Gitarr" (g) or "&Notnamn" (n); waits for the keyboard to
+        close and the guitar neck or the answer box to show."""
+        main = self.main()
+        self.choose("i", letter)
+        point, shows = {"g": (on_neck(100, 33), lambda colour: near(colour, WOOD)),
+                        "n": (ANSWER_BOX, lambda colour: colour == WHITE)}[letter]
+        x, y = self.at(main, *point)
+        wait_until(lambda: self.keyboard() is None and shows(self.desktop.grab(x, y, 1, 1)
+                                                             .pixel(x, y)),
+                   10, f"the instrument {letter} to show")
+
+    def open_viewer(self):
+        """Opens the chord viewer ("Ackord&visaren") and waits for it to open fully."""
+        self.choose("v")
+        return wait_until(lambda: (v := self.viewer()) and v.width == self.px(VIEWER_WIDTH) and v,
+                          10, "the chord viewer to open")
+
+    def _wait_menus(self, count):
+        wait_until(lambda: len(self.menus()) == count, 10, f"{count} open menu(s)")
+
+    def drag(self, window, grab, offset):
+        """Drags a window by the point grab of it, offset (dx, dy) in device
+        pixels, and returns it where it landed."""
+        desktop = self.desktop
+        x, y = self.at(window, *grab)
+        dx, dy = offset
+        desktop.move(x, y)
+        desktop.xdotool("mousedown", 1)
+        try:
+            for n in range(1, 11):
+                desktop.move(x + dx * n // 10, y + dy * n // 10)
+                time.sleep(0.02)
+
+            def arrived():
+                now = desktop.window(window.id)
+                if now and (now.x, now.y) == (window.x + dx, window.y + dy):
+                    return now
+                # the window manager may have taken over the move after the
+                # first motions: show it the end point once more
+                desktop.move(x + dx + 1, y + dy)
+                desktop.move(x + dx, y + dy)
+                return None
+            return wait_until(arrived, 10, "the window to follow the pointer")
+        finally:
+            desktop.xdotool("mouseup", 1)
+
+    # Reading the main window
+
+    def note_steps(self, image, main):
+        """The staff step of each of the sixteen notes."""
+        return [self._note_step(image, main, i) for i in range(16)]
+
+    def _note_step(self, image, main, i):
+        # The note is the one step whose middle 5 x 5 pixels are all filled;
+        # staff and ledger lines fill one row of them at most.
+        for step in range(28):
+            block = {image.pixel(*self.at(main, note_left(i) + dx, note_top(step) + dy))
+                     for dx in range(2, 7) for dy in range(2, 7)}
+            if BLUE not in block:
+                return step
+        raise AssertionError(f"note {i} not found on the staff")
+
+    def note_point(self, main, i, step):
+        # two rows above the middle, clear of any ledger line through the note
+        return self.at(main, note_left(i) + 4, note_top(step) + 2)
+
+    def note_colour(self, image, main, i, step):
+        return image.pixel(*self.note_point(main, i, step))
+
+    def note_colours(self, main, steps):
+        image = self.desktop.grab()
+        return [self.note_colour(image, main, i, s) for i, s in enumerate(steps)]
+
+    def wait_note_colour(self, main, i, step, colour):
+        def coloured():
+            return self.note_colour(self.desktop.grab(), main, i, step) == colour
+        wait_until(coloured, 10, f"note {i} to turn {colour}")
+
+    # Reading the keyboard
+
+    def white_key_colour(self, keyboard, k):
+        x, y = self.at(keyboard, *white_key_centre(k))
+        return self.desktop.grab(x, y, 1, 1).pixel(x, y)
+
+    def output(self):
+        """What the program has written so far."""
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")
+
+
+class DesktopTest(unittest.TestCase):
+    """A test that starts the program on a desktop of its own with start()."""
+
+    scale = 1
+    screen = (1024, 768)
+
+    @contextlib.contextmanager
+    def start(self, program=None):
+        """The program (by default the one KLANGVIK names) running on a new desktop."""
+        program = program or os.environ.get("KLANGVIK")
+        if not program:
+            self.fail("KLANGVIK names the program to test")
+        os.environ["KLANGVIK_DESKTOP_TEST"] = self.id()
+        width, height = self.screen
+        with Desktop(width * self.scale, height * self.scale) as desktop, \
+                Klangvik(desktop, program, self.scale) as app:
+            yield app
