@@ -18,15 +18,19 @@ QPixmap assetPixmap(const QString& name) {
 }
 
 namespace {
+// The pictures drawn for each size; the drawings (.svg) serve the desktop's
+// menus, which want larger icons than a window or the tray shows.
 QIcon iconFrom(const QString& stem) {
-    // The drawing comes first, so that the icon scales to any size; the small
-    // pictures, drawn by hand for their size, take over where they exist.
-    QIcon icon(QStringLiteral(":/assets/%1.svg").arg(stem));
+    QIcon icon;
     for (const char* size : {"16", "32", "48"})
         icon.addFile(QStringLiteral(":/assets/%1_%2.png").arg(stem, QLatin1String(size)));
     return icon;
 }
 }  // namespace
 
-QIcon programIcon() { return iconFrom(QStringLiteral("klangvik")); }
-QIcon trayIcon() { return iconFrom(QStringLiteral("notes")); }
+QIcon programIcon() {
+    return iconFrom(QStringLiteral("klangvik"));
+}
+QIcon trayIcon() {
+    return iconFrom(QStringLiteral("notes"));
+}

@@ -67,13 +67,14 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_random(std::m
     }
     buildStaff();
 
-    txtNotnamn = new QLineEdit(w);
+    txtNotnamn = new TextBox(w);
     txtNotnamn->setGeometry(52, 168, 65, 33);
     txtNotnamn->hide();
     lblSvar = new QLabel(w);
     lblSvar->move(132, 172);
     lblSvar->setAttribute(Qt::WA_TranslucentBackground);
     lblSvar->hide();
+    lblSvar->installEventFilter(this);
 
     const QPixmap neck = assetPixmap(QStringLiteral("gitarr.png"));
     QPixmap turnedNeck = neck.transformed(QTransform().rotate(180));
@@ -199,8 +200,7 @@ void FrmHuvud::NewExercise() {
 
     ErrorCount = 0;
     NoteIndex = 0;
-    lblSvar->setText(QStringLiteral("Tryck på den bokstav som motsvarar rätt ton"));
-    lblSvar->adjustSize();
+    setAnswerCaption(QStringLiteral("Tryck på den bokstav som motsvarar rätt ton"));
     txtNotnamn->clear();
     if (!timerNotBlink->isActive())
         timerNotBlink->start();
@@ -245,6 +245,14 @@ void FrmHuvud::RegisterAnswer(bool correct) {
     }
 }
 
+// Measuring text costs the setting up of the fonts, which the first window
+// does not need: a hidden caption is sized when it is shown.
+void FrmHuvud::setAnswerCaption(const QString& caption) {
+    lblSvar->setText(caption);
+    if (!lblSvar->isHidden())
+        lblSvar->adjustSize();
+}
+
 void FrmHuvud::MakeAllChecked() {
     for (QCheckBox* box : Check)
         box->setChecked(true);
@@ -284,6 +292,8 @@ void FrmHuvud::timerNotBlink_Timer() {
 }
 
 bool FrmHuvud::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblSvar && event->type() == QEvent::Show)
+        lblSvar->adjustSize();
     if (watched == client() && event->type() == QEvent::Paint) {
         QPainter painter(client());
         for (const Stroke& stroke : m_strokes)

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <array>
@@ -13,6 +12,7 @@
 #include "kwindow.h"
 #include "shapes.h"
 #include "staff.h"
+#include "textbox.h"
 #include "version.h"
 
 // The main window: the staff with its sixteen notes, the band boxes, the
@@ -37,6 +37,8 @@ public:
     void NewExercise();
     void RegisterAnswer(bool correct);
     void MakeAllChecked();
+    // Sets the caption of lblSvar, which is sized to its text.
+    void setAnswerCaption(const QString& caption);
     PitchCode currentPitch() const;  // of the note being asked
     PitchCode pitchOf(int note) const;
     ClefMode clefMode() const;
@@ -61,7 +63,7 @@ public:
     std::array<QLabel*, NotesPerExercise> bfortecken;
     std::array<CircleShape*, NotesPerExercise> bldNot;
     RectShape* Shape1;
-    QLineEdit* txtNotnamn;
+    TextBox* txtNotnamn;
     QLabel* lblSvar;
     std::array<QLabel*, 2> picGitarr;
 

@@ -6,9 +6,6 @@
 #include "notename.h"
 
 NoteNameEntry::NoteNameEntry(FrmHuvud& main) : m_main(main) {
-    // Read-only keeps pasting, dropping and input methods out of the box;
-    // the key presses still arrive here.
-    m_main.txtNotnamn->setReadOnly(true);
     m_main.txtNotnamn->installEventFilter(this);
 }
 
@@ -27,7 +24,6 @@ void NoteNameEntry::txtNotnamn_KeyPress(const QString& typed) {
     const NoteNameVerdict verdict = judgeNoteName(typed, m_main.currentPitch());
     m_main.txtNotnamn->setText(verdict.shown);
     // The verdict is set first so that it stays readable under the result box.
-    m_main.lblSvar->setText(verdict.caption);
-    m_main.lblSvar->adjustSize();
+    m_main.setAnswerCaption(verdict.caption);
     m_main.RegisterAnswer(verdict.correct);
 }
