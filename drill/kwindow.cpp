@@ -78,18 +78,20 @@ KWindow::KWindow(const QSize& designedClientSize, const QColor& background)
     m_client->setAutoFillBackground(true);
     m_client->setGeometry(QRect(QPoint(0, 0), designedClientSize));
     resize(designedClientSize);
-    m_logical = logical();
+    m_logical = {0, 0, double(width()) * TwipsPerPixel, double(height()) * TwipsPerPixel};
 }
 
 KWindow::TwipsRect KWindow::logical() const {
-    if (geometry() == m_presented)
+    // Qt's geometry also echoes older configures late, and the window manager
+    // reports places of its own while it takes a window over: only a drag by
+    // the window manager is taken over, and only its position, with the part
+    // cut off beyond the left edge of the screen still in front.
+    if (!m_movedBySystem || geometry().topLeft() == m_presented.topLeft())
         return m_logical;
-    // Moved or sized by someone else (a drag, the window manager): take it as it
-    // is, with the part cut off beyond the left edge of the screen still in front.
     const QRect g = geometry();
     const int cut = -m_client->x();
-    return {double(g.x() - cut) * TwipsPerPixel, double(g.y()) * TwipsPerPixel,
-            double(g.width() + cut) * TwipsPerPixel, double(g.height()) * TwipsPerPixel};
+    return {double(g.x() - cut) * TwipsPerPixel, double(g.y()) * TwipsPerPixel, m_logical.width,
+            m_logical.height};
 }
 
 void KWindow::setLeft(double twips) {
@@ -133,6 +135,7 @@ void KWindow::present(const TwipsRect& rect) {
     if (remap)
         markSkipTaskbar(this);
     m_client->move(-cut, 0);
+    m_movedBySystem = false;
     m_presented = shown;
     m_logical = rect;
     setGeometry(shown);
@@ -174,6 +177,7 @@ bool KWindow::eventFilter(QObject* watched, QEvent* event) {
         m_pressOffset = twipsAt(e->globalPosition()) - QPointF(Left(), Top());
         // Where the window manager cannot move the window, follow the pointer by hand.
         m_draggingByHand = !(windowHandle() && windowHandle()->startSystemMove());
+        m_movedBySystem = !m_draggingByHand;
         return true;
     }
     if (event->type() == QEvent::MouseMove && m_draggingByHand) {

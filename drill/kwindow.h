@@ -13,7 +13,7 @@ inline const QColor WindowBlue(66, 132, 247);
 // size while the window itself grows, shrinks or slides.
 //
 // The window keeps the exact twips it was given as its logical geometry, so
-// fractional steps add up exactly as long as nothing else moved the window.
+// fractional steps add up exactly; only a drag by the user moves it otherwise.
 // A window moved beyond the left edge of the screen (where window managers
 // would clamp it) shows only its on-screen part: the window is narrowed and
 // the client shifted, and it is unmapped once nothing of it is left to show.
@@ -57,5 +57,6 @@ private:
     QRect m_presented;      // the pixel geometry last given for m_logical
     QPointF m_pressOffset;  // twips from the window's top left to where a drag grabbed it
     bool m_draggingByHand = false;
+    bool m_movedBySystem = false;  // by the window manager, since the last present()
     QList<QObject*> m_dragSurfaces;
 };

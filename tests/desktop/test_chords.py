@@ -37,13 +37,15 @@ class ChordViewer(DesktopTest):
 
             def dark(x, y):
                 return is_dark(image.pixel(*app.at(viewer, x, y)))
+
+            def has_dot(n, fret):
+                # a dot covers both sides of its string; a bare string only itself
+                x, y = dot_middle(n, fret)
+                return dark(x - 3, y) and dark(x + 3, y)
             thick = int(fingering[0])
             for n, mark in enumerate(fingering[1:], start=1):
                 with self.subTest(chord=name, string=n, mark=mark):
-                    # a dot covers both sides of its string; a bare string only itself
-                    dots = [f for f in range(1, 9)
-                            if dark(dot_middle(n, f)[0] - 3, dot_middle(n, f)[1])
-                            and dark(dot_middle(n, f)[0] + 3, dot_middle(n, f)[1])]
+                    dots = [f for f in range(1, 9) if has_dot(n, f)]
                     self.assertEqual(dots, [int(mark)] if mark in "12345678" else [])
                     self.assertEqual(dark(string_x(n), 68), mark == "x", "cross above the nut")
                     # row 94: below a first-fret dot, above the first fret wire

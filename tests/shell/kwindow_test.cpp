@@ -54,14 +54,16 @@ TEST_F(EdgeWindow, ShowsOnlyThePartOnScreen) {
     }
 }
 
-TEST_F(EdgeWindow, MovedByTheWindowManagerWhileCutKeepsItsWholeWidth) {
+// Qt echoes older positions late (and the window manager reports a place of
+// its own while it takes a window over): only a drag moves the window.
+TEST_F(EdgeWindow, GeometryEchoesOutsideADragDoNotMoveTheWindow) {
     window.setLeft(-3000);
-    window.move(300, 210);  // as a system move ends
-    EXPECT_EQ(window.Left(), 100 * 15);
-    EXPECT_EQ(window.Top(), 210 * 15);
+    window.move(300, 210);
+    EXPECT_EQ(window.Left(), -3000);
+    EXPECT_EQ(window.Top(), 3000);
     EXPECT_EQ(window.Width(), 6600);
-    EXPECT_EQ(window.geometry(), QRect(100, 210, 440, 256));
-    EXPECT_EQ(window.client()->x(), 0);
+    EXPECT_EQ(window.geometry(), QRect(0, 200, 240, 256));
+    EXPECT_EQ(window.client()->x(), -200);
 }
 
 TEST_F(EdgeWindow, DraggedByHandWhileCutFollowsThePointer) {

@@ -326,7 +326,8 @@ TEST_F(Shell, ExitChosenDuringASlideEnds) {
 }
 
 TEST_F(Shell, AnyButtonOnTheTitleDragsTheMainWindow) {
-    main.move(300, 200);
+    main.setLeft(300 * 15);
+    main.setTop(200 * 15);
     const QPoint grab = main.picTitle->mapToGlobal(QPoint(10, 5));
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         const QPoint start = main.pos();
