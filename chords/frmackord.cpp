@@ -42,12 +42,6 @@ LineShape* line(QWidget* parent, QPoint from, QPoint to, int thickness) {
     return shape;
 }
 
-QTimer* timer(QObject* parent) {
-    auto* t = new QTimer(parent);
-    t->setInterval(20);
-    return t;
-}
-
 }  // namespace
 
 FrmAckord::FrmAckord(QString chordFilePath)
@@ -73,8 +67,8 @@ FrmAckord::FrmAckord(QString chordFilePath)
 
     buildDiagram();
 
-    TimerLoad = timer(this);
-    TimerUnload = timer(this);
+    TimerLoad = newTimer(20);
+    TimerUnload = newTimer(20);
     connect(TimerLoad, &QTimer::timeout, this, &FrmAckord::TimerLoad_Timer);
     connect(TimerUnload, &QTimer::timeout, this, &FrmAckord::TimerUnload_Timer);
     connect(cmbTon, &QComboBox::activated, this, &FrmAckord::cmbTon_Click);

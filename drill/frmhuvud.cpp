@@ -39,12 +39,6 @@ QAction* entry(QMenu* menu, const QString& caption, bool checkable = false, bool
     return action;
 }
 
-QTimer* timer(QObject* parent, int milliseconds) {
-    auto* t = new QTimer(parent);
-    t->setInterval(milliseconds);
-    return t;
-}
-
 }  // namespace
 
 FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_random(std::move(random)) {
@@ -89,11 +83,11 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_random(std::m
     Shape1 = new RectShape(w, QColor(0, 0, 128), false);
     Shape1->setGeometry(0, 0, 440, 254);
 
-    TimerLoad = timer(this, 20);
-    TimerFadeOut = timer(this, 20);
-    TimerFadeIn = timer(this, 20);
-    TimerUnload = timer(this, 20);
-    timerNotBlink = timer(this, 250);
+    TimerLoad = newTimer(20);
+    TimerFadeOut = newTimer(20);
+    TimerFadeIn = newTimer(20);
+    TimerUnload = newTimer(20);
+    timerNotBlink = newTimer(250);
     connect(timerNotBlink, &QTimer::timeout, this, &FrmHuvud::timerNotBlink_Timer);
 
     buildMenu();

@@ -144,6 +144,12 @@ void KWindow::present(const TwipsRect& rect) {
         markOwner(this, m_owner);
 }
 
+QTimer* KWindow::newTimer(int milliseconds) {
+    auto* timer = new QTimer(this);
+    timer->setInterval(milliseconds);
+    return timer;
+}
+
 void KWindow::showOwnedBy(QWidget* owner) {
     m_owner = owner;
     show();

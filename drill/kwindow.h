@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 // Twips are the unit of window geometry: 15 twips make one logical pixel.
@@ -40,6 +41,9 @@ public:
     void dragBy(QWidget* surface);
 
 protected:
+    // A window timer with its interval, stopped until the window starts it.
+    QTimer* newTimer(int milliseconds);
+
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,12 +19,6 @@ QColor mixed(const QColor& from, const QColor& to, double amount) {
                   channel(from.blue(), to.blue()));
 }
 
-QTimer* timer(QObject* parent, int milliseconds) {
-    auto* t = new QTimer(parent);
-    t->setInterval(milliseconds);
-    return t;
-}
-
 }  // namespace
 
 Clock steadyClock() {
@@ -106,10 +100,10 @@ FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
     // The black margin round the keys is the grab surface; the keys take their own clicks.
     dragBy(w);
 
-    TimerFelBlinkV = timer(this, 100);
-    TimerFelBlinkS = timer(this, 100);
-    TimerLoad = timer(this, 20);
-    TimerUnload = timer(this, 20);
+    TimerFelBlinkV = newTimer(100);
+    TimerFelBlinkS = newTimer(100);
+    TimerLoad = newTimer(20);
+    TimerUnload = newTimer(20);
     connect(TimerFelBlinkV, &QTimer::timeout, this, &FrmKlavier::TimerFelBlinkV_Timer);
     connect(TimerFelBlinkS, &QTimer::timeout, this, &FrmKlavier::TimerFelBlinkS_Timer);
     connect(TimerLoad, &QTimer::timeout, this, &FrmKlavier::TimerLoad_Timer);

@@ -35,19 +35,12 @@ QLabel* caption(QWidget* parent, const QString& text, QPoint at) {
     return label;
 }
 
-QTimer* timer(QObject* parent, int milliseconds) {
-    auto* t = new QTimer(parent);
-    t->setInterval(milliseconds);
-    return t;
-}
-
 }  // namespace
 
 FrmHelp::FrmHelp() : KWindow(DesignedSize, Background) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(trayIcon());
-    const QString heading =
-        QStringLiteral("Om Klangvik %1.%2").arg(VersionMajor).arg(VersionMinor);
+    const QString heading = QStringLiteral("Om Klangvik %1.%2").arg(VersionMajor).arg(VersionMinor);
     setWindowTitle(heading);
     Text1 = heading + Credits;
 
@@ -83,10 +76,10 @@ FrmHelp::FrmHelp() : KWindow(DesignedSize, Background) {
     // The thin fixed border round the whole window, above the controls.
     m_border = new RectShape(this, DividerColor, false);
 
-    TimerLoad = timer(this, 20);
-    Timer2 = timer(this, 50);
-    timerLine = timer(this, 50);
-    TimerUnload = timer(this, 20);
+    TimerLoad = newTimer(20);
+    Timer2 = newTimer(50);
+    timerLine = newTimer(50);
+    TimerUnload = newTimer(20);
     connect(TimerLoad, &QTimer::timeout, this, &FrmHelp::TimerLoad_Timer);
     connect(Timer2, &QTimer::timeout, this, &FrmHelp::Timer2_Timer);
     connect(timerLine, &QTimer::timeout, this, &FrmHelp::timerLine_Timer);
