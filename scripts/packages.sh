@@ -1,8 +1,10 @@
 # Debian packages the build, the program and the tests need.
 # Sourced by scripts/run and scripts/test.
 
-BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libgtest-dev fonts-liberation"
-TEST_PACKAGES="xvfb xauth openbox trayer xdotool x11-utils imagemagick python3 desktop-file-utils appstream clang libclang-rt-14-dev libbenchmark-dev"
+BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libxcb1-dev libgtest-dev fonts-liberation"
+TEST_PACKAGES="xvfb xauth openbox trayer xdotool x11-utils python3 desktop-file-utils appstream clang libclang-rt-14-dev"
+# The picture generator in tools/make_assets draws the clefs from Noto Music.
+ASSET_PACKAGES="qt6-svg-dev fonts-noto-core"
 
 # Installs whatever of the given packages is missing; as non-root, says how.
 ensure_packages() {

@@ -1,8 +1,11 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Builds the picture generator and redraws every picture in assets/.
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+. "$root/scripts/packages.sh"
+# shellcheck disable=SC2086
+ensure_packages $BUILD_PACKAGES $ASSET_PACKAGES
 build=${MAKE_ASSETS_BUILD:-$root/build/make_assets}
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --parallel >/dev/null
