@@ -8,6 +8,16 @@ namespace {
 int letterIndex(int wholeCode) {
     return ((wholeCode % StepsPerOctave) + StepsPerOctave) % StepsPerOctave;
 }
+
+// Semitones above C of each letter, C to B.
+constexpr std::array<int, StepsPerOctave> LetterSemitones = {0, 2, 4, 5, 7, 9, 11};
+// Code 0 is the C of MIDI octave 3 (note 36).
+constexpr int MidiOctaveOfCodeZero = 3;
+constexpr int SemitonesPerOctave = 12;
+
+int floorDiv(int a, int b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 }  // namespace
 
 QString NoteLetter(PitchCode code) {
@@ -43,4 +53,22 @@ std::optional<PitchCode> pitchCodeFromText(const QString& text) {
     if (result.ec != std::errc() || result.ptr != bytes.constData() + bytes.size())
         return std::nullopt;
     return code;
+}
+
+int midiNoteOfPitch(PitchCode code) {
+    const int whole = int(std::floor(code));
+    const int octave = floorDiv(whole, StepsPerOctave) + MidiOctaveOfCodeZero;
+    return SemitonesPerOctave * octave + LetterSemitones[letterIndex(whole)] +
+           (isBlackKey(code) ? 1 : 0);
+}
+
+PitchCode pitchOfMidiNote(int note) {
+    const int octave = floorDiv(note, SemitonesPerOctave);
+    const int semitone = note - octave * SemitonesPerOctave;
+    // The natural at or below the semitone; a black key is half a step above it.
+    int letter = StepsPerOctave - 1;
+    while (LetterSemitones[letter] > semitone)
+        --letter;
+    const PitchCode natural = StepsPerOctave * (octave - MidiOctaveOfCodeZero) + letter;
+    return LetterSemitones[letter] == semitone ? natural : natural + 0.5;
 }

@@ -32,3 +32,8 @@ bool isBlackKey(PitchCode code);
 // read back exactly.
 QString pitchCodeText(PitchCode code);
 std::optional<PitchCode> pitchCodeFromText(const QString& text);
+
+// MIDI note numbers in equal temperament: middle C, code 14, is note 60 and
+// A4, code 19, is note 69. A black key is the natural below it plus one half.
+int midiNoteOfPitch(PitchCode code);
+PitchCode pitchOfMidiNote(int note);

@@ -55,3 +55,19 @@ TEST(Pitch, TextFormReadsBackExactlyInAnyLocale) {
     for (const char* bad : {"", "14,5", "x", "14.5x"})
         EXPECT_FALSE(pitchCodeFromText(QString::fromLatin1(bad)).has_value()) << bad;
 }
+
+TEST(Pitch, MidiNotesMapToCodesAndBack) {
+    struct Case {
+        int note;
+        PitchCode code;
+    };
+    const Case cases[] = {{60, 14},  {61, 14.5}, {69, 19},   {70, 19.5}, {71, 20},  {72, 21},
+                          {41, 3},   {42, 3.5},  {88, 30},   {36, 0},    {35, -1},  {0, -21},
+                          {127, 53}, {64, 16},   {65, 17},   {66, 17.5}, {40, 2},   {52, 9}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(pitchOfMidiNote(c.note), c.code) << c.note;
+        EXPECT_EQ(midiNoteOfPitch(c.code), c.note) << c.note;
+    }
+    for (int note = 0; note < 128; ++note)
+        EXPECT_EQ(midiNoteOfPitch(pitchOfMidiNote(note)), note) << note;
+}
