@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "chordviewer.h"
+#include "fonts.h"
 #include "frmhuvud.h"
 #include "instruments.h"
 #include "version.h"
@@ -18,23 +19,16 @@ void preferX11OnWayland() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-// The designed fonts, by the metric-compatible fonts of a free system.
-void substituteFonts() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     preferX11OnWayland();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("klangvik"));
-    app.setApplicationVersion(QStringLiteral("%1.%2").arg(VersionMajor).arg(VersionMinor));
+    app.setApplicationVersion(versionText());
     // A hidden main window is still open: only the exit command ends the program.
     app.setQuitOnLastWindowClosed(false);
-    substituteFonts();
+    substituteDesignedFonts();
 
     // Seeds the random notes from the time of day.
     FrmHuvud frmHuvud(clockSeededRandom());

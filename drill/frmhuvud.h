@@ -26,7 +26,7 @@ public:
     static constexpr QSize DesignedSize{440, 254};
     // "Klangvik v1.4": the title picture's tooltip and the tray icon's tip.
     static inline const QString TitleText =
-        QStringLiteral("Klangvik v%1.%2").arg(VersionMajor).arg(VersionMinor);
+        QStringLiteral("Klangvik v") + versionText();
 
     explicit FrmHuvud(RandomSource random);
 

@@ -40,7 +40,7 @@ QLabel* caption(QWidget* parent, const QString& text, QPoint at) {
 FrmHelp::FrmHelp() : KWindow(DesignedSize, Background) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(trayIcon());
-    const QString heading = QStringLiteral("Om Klangvik %1.%2").arg(VersionMajor).arg(VersionMinor);
+    const QString heading = QStringLiteral("Om Klangvik ") + versionText();
     setWindowTitle(heading);
     Text1 = heading + Credits;
 

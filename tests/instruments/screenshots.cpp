@@ -9,6 +9,7 @@
 #include <QTest>
 #include <random>
 
+#include "fonts.h"
 #include "frmhuvud.h"
 #include "instruments.h"
 
@@ -48,9 +49,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("MS Serif", "Liberation Serif");
-    QFont::insertSubstitution("Courier", "Liberation Mono");
+    substituteDesignedFonts();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
     FrmHuvud form(fixedRandom());

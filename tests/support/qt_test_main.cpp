@@ -2,8 +2,7 @@
 // so widget tests need no display.
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QFont>
-
+#include "fonts.h"
 #include "messagebox.h"
 
 int main(int argc, char** argv) {
@@ -11,9 +10,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("MS Serif", "Liberation Serif");
-    QFont::insertSubstitution("Courier", "Liberation Mono");
+    substituteDesignedFonts();
     // No test may block on a real box; tests that expect one install a recorder.
     setMessageBoxHandler([](const QString& title, const QString& text, MessageIcon) {
         ADD_FAILURE() << "unexpected message box: " << title.toStdString() << ": "

@@ -1,0 +1,5 @@
+#pragma once
+
+// The windows are designed in fonts of another system; this puts in their
+// metric-compatible free counterparts. Call once, after the application is made.
+void substituteDesignedFonts();
