@@ -33,20 +33,12 @@ int main(int argc, char** argv) {
     // Seeds the random notes from the time of day.
     FrmHuvud frmHuvud(clockSeededRandom());
     Instruments instruments(frmHuvud);
-    ChordViewer chordViewer(frmHuvud, frmHuvud.mnuFileShowackord);
-    FrmHuvud::onChosen(frmHuvud.mnuFileShowackord, [&] { chordViewer.mnuFileShowackord_Click(); });
+    ChordViewer chordViewer(frmHuvud);
     WindowShell shell(frmHuvud, instruments.piano(), chordViewer);
 
-    // The main window's load: it opens from a line across the middle of the screen.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    frmHuvud.setHeight(0);
-    frmHuvud.setLeft((screen.center().x() + 1 - FrmHuvud::DesignedSize.width() / 2) *
-                     TwipsPerPixel);
-    frmHuvud.setTop((screen.center().y() + 1) * TwipsPerPixel);
-    frmHuvud.picTitle->setToolTip(FrmHuvud::TitleText);
+    shell.startOpening();
     shell.TrayIconAdd();
     chordViewer.checkChordFileAtStartup();
-    frmHuvud.TimerLoad->start();
     frmHuvud.NewExercise();
 
     frmHuvud.show();

@@ -5,12 +5,12 @@
 #include "assets.h"
 #include "chordfile.h"
 #include "messagebox.h"
+#include "viewermotion.h"
 
 namespace {
 
 const QString BoxTitle = QStringLiteral("Klangvik");
 const QString NoChordCaption = QStringLiteral("Ackordnamn");
-constexpr double ClosedWidth = 150;  // twips: a closing window at most this wide unloads
 
 // The diagram's geometry in pixels; string n and fret f count from 1.
 constexpr int stringX(int n) {
@@ -45,7 +45,7 @@ LineShape* line(QWidget* parent, QPoint from, QPoint to, int thickness) {
 }  // namespace
 
 FrmAckord::FrmAckord(QString chordFilePath)
-    : KWindow(DesignedSize), m_chordFilePath(std::move(chordFilePath)) {
+    : CompanionFrame(DesignedSize, WindowBlue), m_chordFilePath(std::move(chordFilePath)) {
     QWidget* w = client();
     Shape1 = new RectShape(w, Qt::black, false);
     Shape1->setGeometry(0, 0, 180, 221);
@@ -67,10 +67,6 @@ FrmAckord::FrmAckord(QString chordFilePath)
 
     buildDiagram();
 
-    TimerLoad = newTimer(20);
-    TimerUnload = newTimer(20);
-    connect(TimerLoad, &QTimer::timeout, this, &FrmAckord::TimerLoad_Timer);
-    connect(TimerUnload, &QTimer::timeout, this, &FrmAckord::TimerUnload_Timer);
     connect(cmbTon, &QComboBox::activated, this, &FrmAckord::cmbTon_Click);
     connect(cmbAckord, &QComboBox::activated, this, &FrmAckord::cmbAckord_Click);
 }
@@ -98,7 +94,7 @@ void FrmAckord::Form_Load(const KWindow& main) {
     setLeft(main.Left() + main.Width());
     setTop(main.Top());
     setWidth(0);
-    TimerLoad->start();
+    startOpening();
     LoadChordFile();
     cmbTon->setCurrentIndex(0);
     cmbTon_Click();
@@ -178,24 +174,14 @@ void FrmAckord::drawDiagram() {
     }
 }
 
-void FrmAckord::TimerLoad_Timer() {
-    setWidth(Width() + WidthStep);
-    if (Width() >= OpenWidth)
-        TimerLoad->stop();
+bool FrmAckord::growStep() {
+    const SizeStep step = viewerOpeningStep(Width());
+    setWidth(step.size);
+    return step.done;
 }
 
-void FrmAckord::TimerUnload_Timer() {
-    TimerLoad->stop();
-    setWidth(Width() - WidthStep);
-    if (Width() <= ClosedWidth) {
-        TimerUnload->stop();
-        emit unloaded();
-    }
-}
-
-void FrmAckord::reverseClosing() {
-    if (!TimerUnload->isActive())
-        return;
-    TimerUnload->stop();
-    TimerLoad->start();
+bool FrmAckord::shrinkStep() {
+    const SizeStep step = viewerClosingStep(Width());
+    setWidth(step.size);
+    return step.done;
 }

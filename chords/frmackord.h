@@ -7,19 +7,17 @@
 #include <array>
 
 #include "chorddiagram.h"
-#include "kwindow.h"
+#include "companion.h"
 #include "shapes.h"
 
 // The chord viewer frmAckord: a key letter, the chords of that key, and a
 // fretboard diagram of the chosen chord's fingering. It stands against the
 // main window's right edge, opens by growing to the width of its frame and
-// shrinks shut again; at the end of its closing it reports unloaded().
-class FrmAckord : public KWindow {
+// shrinks shut again.
+class FrmAckord : public CompanionFrame {
     Q_OBJECT
 public:
     static constexpr QSize DesignedSize{237, 221};
-    static constexpr double OpenWidth = 2700;  // twips: the width of the frame
-    static constexpr double WidthStep = 300;   // twips per animation tick
 
     explicit FrmAckord(QString chordFilePath);
 
@@ -32,12 +30,9 @@ public:
     void FilterChordsByKey(const QString& key);
     void ShowChord(const QString& fingering);
 
-    void TimerLoad_Timer();
-    void TimerUnload_Timer();
-    // Turns a closing under way back into an opening.
-    void reverseClosing();
-
     const modAckord::ChordDiagram& diagram() const { return m_diagram; }
+    // The names of every chord read from the file, in file order.
+    const QStringList& chordNames() const { return lstAckord; }
 
     // Controls. The rows are indexed from 0: GitStrang[n - 1] is string n,
     // GitBand[f - 1] fret wire f.
@@ -52,17 +47,10 @@ public:
     std::array<CircleShape*, modAckord::StringCount> Prick;
     std::array<LineShape*, modAckord::StringCount> kryss1;
     std::array<LineShape*, modAckord::StringCount> kryss2;
-    QTimer* TimerLoad;
-    QTimer* TimerUnload;
 
-    // The chord store (names, and the fingering of each) and the fingerings
-    // of the chords listed in cmbAckord.
-    QStringList lstAckord;
-    QStringList lstAckordData;
-    QStringList cmbAckordData;
-
-signals:
-    void unloaded();
+protected:
+    bool growStep() override;
+    bool shrinkStep() override;
 
 private:
     void buildDiagram();
@@ -73,4 +61,9 @@ private:
 
     QString m_chordFilePath;
     modAckord::ChordDiagram m_diagram;
+    // The chord store (names, and the fingering of each) and the fingerings
+    // of the chords listed in cmbAckord.
+    QStringList lstAckord;
+    QStringList lstAckordData;
+    QStringList cmbAckordData;
 };

@@ -49,6 +49,7 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_random(std::m
 
     picMenu = picture(w, QStringLiteral("menu.png"), {4, 4});
     picTitle = picture(w, QStringLiteral("title.png"), {310, 1});
+    picTitle->setToolTip(TitleText);
     picHelp = picture(w, QStringLiteral("help.png"), {417, 4});
     picMenu->installEventFilter(this);
     picHelp->installEventFilter(this);
@@ -83,10 +84,6 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_random(std::m
     Shape1 = new RectShape(w, QColor(0, 0, 128), false);
     Shape1->setGeometry(0, 0, 440, 254);
 
-    TimerLoad = newTimer(20);
-    TimerFadeOut = newTimer(20);
-    TimerFadeIn = newTimer(20);
-    TimerUnload = newTimer(20);
     timerNotBlink = newTimer(250);
     connect(timerNotBlink, &QTimer::timeout, this, &FrmHuvud::timerNotBlink_Timer);
 
@@ -147,6 +144,7 @@ void FrmHuvud::buildMenu() {
         onChosen(clef, [this, clef] { chooseClef(clef); });
     for (QAction* sign : {mnuFileForteckenKors, mnuFileForteckenB})
         onChosen(sign, [this, sign] { toggleSign(sign); });
+    onChosen(mnuFileRotateGitarr, [this] { mnuFileRotateGitarr_Click(); });
 }
 
 void FrmHuvud::onChosen(QAction* entry, std::function<void()> fn) {
@@ -158,11 +156,11 @@ void FrmHuvud::onChosen(QAction* entry, std::function<void()> fn) {
 }
 
 PitchCode FrmHuvud::pitchOf(int note) const {
-    return pitchCodeFromText(bldNot[note]->Tag).value_or(0);
+    return m_pitches[note];
 }
 
-PitchCode FrmHuvud::currentPitch() const {
-    return pitchOf(NoteIndex);
+void FrmHuvud::setPitchForTest(int note, PitchCode code) {
+    m_pitches[note] = code;
 }
 
 ClefMode FrmHuvud::clefMode() const {
@@ -171,6 +169,75 @@ ClefMode FrmHuvud::clefMode() const {
     if (mnuFileClaveFKlav->isChecked())
         return ClefMode::Bass;
     return ClefMode::Both;
+}
+
+Instrument FrmHuvud::instrument() const {
+    if (mnuFileInsGitarr->isChecked())
+        return Instrument::Guitar;
+    if (mnuFileInsNotnamn->isChecked())
+        return Instrument::NoteNames;
+    return Instrument::Piano;
+}
+
+bool FrmHuvud::chordViewerWanted() const {
+    return mnuFileShowackord->isChecked();
+}
+
+void FrmHuvud::arrangeFor(Instrument chosen) {
+    const std::pair<QAction*, Instrument> entries[] = {{mnuFileInsGitarr, Instrument::Guitar},
+                                                       {mnuFileInsPiano, Instrument::Piano},
+                                                       {mnuFileInsNotnamn, Instrument::NoteNames}};
+    for (auto [entry, instrument] : entries)
+        entry->setChecked(instrument == chosen);
+
+    const Arrangement shown = arrangementFor(chosen, mnuFileRotateGitarr->isChecked());
+    for (int k = 0; k < 2; ++k)
+        picGitarr[k]->setVisible(k == shown.neckPicture);
+    mnuFileRotateGitarr->setVisible(shown.rotateEntry);
+    mnuFileFortecken->menuAction()->setVisible(shown.signsMenu);
+    if (!shown.signsMenu) {
+        mnuFileForteckenKors->setChecked(false);
+        mnuFileForteckenB->setChecked(false);
+    }
+    MakeAllChecked();
+    if (shown.lowestBand) {
+        Check[5]->setVisible(*shown.lowestBand);
+        Check[5]->setChecked(*shown.lowestBand);
+    }
+    if (!shown.noteNameBox) {
+        txtNotnamn->hide();
+        lblSvar->hide();
+    }
+    NewExercise();
+    if (shown.noteNameBox) {
+        lblSvar->show();
+        txtNotnamn->show();
+        // Typed letters reach the box at once, even when the command came
+        // from outside the main window.
+        activateWindow();
+        txtNotnamn->setFocus();
+    }
+}
+
+void FrmHuvud::setChordViewerWanted(bool wanted) {
+    mnuFileShowackord->setChecked(wanted);
+}
+
+void FrmHuvud::setChordViewerAvailable(bool available) {
+    mnuFileShowackord->setEnabled(available);
+}
+
+void FrmHuvud::setHideAllowed(bool allowed) {
+    mnuFileHide->setEnabled(allowed);
+}
+
+void FrmHuvud::popUpMenu() {
+    mnuFile->popup(QCursor::pos());
+}
+
+void FrmHuvud::showTypedAnswer(const QString& shown, const QString& caption) {
+    txtNotnamn->setText(shown);
+    setAnswerCaption(caption);
 }
 
 void FrmHuvud::NewExercise() {
@@ -186,7 +253,7 @@ void FrmHuvud::NewExercise() {
 
     for (int i = 0; i < NotesPerExercise; ++i) {
         const DrawnNote note = drawNote(rules, m_random);
-        bldNot[i]->Tag = pitchCodeText(note.code);
+        m_pitches[i] = note.code;
         placeNote(i, note.step);
         Korsfortecken[i]->setVisible(note.sign == Sign::Sharp);
         bfortecken[i]->setVisible(note.sign == Sign::Flat);
@@ -278,6 +345,12 @@ void FrmHuvud::toggleSign(QAction* entry) {
     NewExercise();
 }
 
+void FrmHuvud::mnuFileRotateGitarr_Click() {
+    mnuFileRotateGitarr->setChecked(!mnuFileRotateGitarr->isChecked());
+    picGitarr[0]->setVisible(mnuFileRotateGitarr->isChecked());
+    picGitarr[1]->setVisible(!mnuFileRotateGitarr->isChecked());
+}
+
 void FrmHuvud::timerNotBlink_Timer() {
     if (NoteIndex >= NotesPerExercise)
         return;
@@ -299,7 +372,7 @@ bool FrmHuvud::eventFilter(QObject* watched, QEvent* event) {
         if (e->button() == Qt::LeftButton &&
             static_cast<QWidget*>(watched)->rect().contains(e->position().toPoint())) {
             if (watched == picMenu)
-                mnuFile->popup(QCursor::pos());
+                popUpMenu();
             else
                 mnuHelpAbout->trigger();
         }

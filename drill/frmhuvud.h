@@ -19,7 +19,7 @@
 // buttons and the pop-up menu that holds every command of the program.
 // Its controls keep the names the whole program knows them by; the answer
 // instruments, the chord viewer and the window shell attach their own
-// behaviour to them.
+// behaviour to its menu entries and ask it for the rest through its methods.
 class FrmHuvud : public KWindow {
     Q_OBJECT
 public:
@@ -30,18 +30,32 @@ public:
 
     explicit FrmHuvud(RandomSource random);
 
-    // Exercise state, shared with the instruments.
-    qint16 NoteIndex = 0;
-    qint16 ErrorCount = 0;
-
+    // The exercise: sixteen notes asked from left to right.
     void NewExercise();
     void RegisterAnswer(bool correct);
-    void MakeAllChecked();
-    // Sets the caption of lblSvar, which is sized to its text.
-    void setAnswerCaption(const QString& caption);
-    PitchCode currentPitch() const;  // of the note being asked
+    qint16 noteIndex() const { return NoteIndex; }  // the note being asked
+    qint16 errorCount() const { return ErrorCount; }
+    PitchCode currentPitch() const { return pitchOf(NoteIndex); }
     PitchCode pitchOf(int note) const;
+    // For tests: the pitch a note of this exercise asks.
+    void setPitchForTest(int note, PitchCode code);
+
+    // The user's choices, as the check marks hold them.
     ClefMode clefMode() const;
+    Instrument instrument() const;
+    bool chordViewerWanted() const;
+
+    // Checks the instrument's entry and shows the window as it is answered on.
+    void arrangeFor(Instrument instrument);
+    void setChordViewerWanted(bool wanted);
+    // Without a chord file the viewer cannot be chosen.
+    void setChordViewerAvailable(bool available);
+    // Hiding needs a notification area to come back from, and is refused
+    // while the window is on its way.
+    void setHideAllowed(bool allowed);
+    void popUpMenu();
+    // A typed answer: the box shows what was typed, lblSvar the verdict.
+    void showTypedAnswer(const QString& shown, const QString& caption);
 
     // Runs fn when the user chooses the entry, with the entry's check mark
     // still as it stood: the handlers set the marks themselves.
@@ -49,6 +63,7 @@ public:
 
     // Timer ticks.
     void timerNotBlink_Timer();
+    bool isNoteBlinking() const { return timerNotBlink->isActive(); }
 
     // Controls.
     QLabel* picMenu;
@@ -66,12 +81,6 @@ public:
     TextBox* txtNotnamn;
     QLabel* lblSvar;
     std::array<QLabel*, 2> picGitarr;
-
-    QTimer* TimerLoad;
-    QTimer* TimerFadeOut;
-    QTimer* TimerFadeIn;
-    QTimer* TimerUnload;
-    QTimer* timerNotBlink;
 
     QMenu* mnuFile;
     QAction* mnuFileNew;
@@ -111,7 +120,15 @@ private:
     void Check_Click(int index);
     void chooseClef(QAction* entry);
     void toggleSign(QAction* entry);
+    void mnuFileRotateGitarr_Click();
+    void MakeAllChecked();
+    // Sets the caption of lblSvar, which is sized to its text.
+    void setAnswerCaption(const QString& caption);
 
+    QTimer* timerNotBlink;
+    qint16 NoteIndex = 0;
+    qint16 ErrorCount = 0;
+    std::array<PitchCode, NotesPerExercise> m_pitches{};
     RandomSource m_random;
     std::vector<Stroke> m_strokes;
 };

@@ -1,7 +1,6 @@
 #include "pitch.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -37,22 +36,6 @@ bool letterTakesFlat(int wholeCode) {
 
 bool isBlackKey(PitchCode code) {
     return code != std::floor(code);
-}
-
-QString pitchCodeText(PitchCode code) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, code);
-    return QString::fromLatin1(buffer, int(result.ptr - buffer));
-}
-
-std::optional<PitchCode> pitchCodeFromText(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    PitchCode code = 0;
-    const auto result = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), code,
-                                        std::chars_format::fixed);
-    if (result.ec != std::errc() || result.ptr != bytes.constData() + bytes.size())
-        return std::nullopt;
-    return code;
 }
 
 int midiNoteOfPitch(PitchCode code) {

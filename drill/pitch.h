@@ -28,11 +28,6 @@ bool letterTakesFlat(int wholeCode);
 
 bool isBlackKey(PitchCode code);
 
-// The one text form of a code: "14", "14.5"; independent of the locale, and
-// read back exactly.
-QString pitchCodeText(PitchCode code);
-std::optional<PitchCode> pitchCodeFromText(const QString& text);
-
 // MIDI note numbers in equal temperament: middle C, code 14, is note 60 and
 // A4, code 19, is note 69. A black key is the natural below it plus one half.
 int midiNoteOfPitch(PitchCode code);

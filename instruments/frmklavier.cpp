@@ -86,37 +86,33 @@ void PianoKey::paintEvent(QPaintEvent*) {
 }
 
 FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
-    : KWindow(DesignedSize, KeyBlack), m_main(main), m_clock(std::move(clock)) {
+    : CompanionFrame(DesignedSize, KeyBlack), m_main(main), m_clock(std::move(clock)) {
     QWidget* w = client();
     for (int i = 0; i < WhiteKeyCount; ++i) {
         vit[i] = new PianoKey(w, whiteKeyRect(i), false);
-        connect(vit[i], &QPushButton::clicked, this, [this, i] { judge(whiteKeyPitch(i)); });
+        connect(vit[i], &QPushButton::clicked, this, [this, i] { answer(whiteKeyPitch(i)); });
     }
     // Created after the white keys, so they lie above them.
     for (int j = 0; j < BlackKeyCount; ++j) {
         svart[j] = new PianoKey(w, blackKeyRect(j), true);
-        connect(svart[j], &QPushButton::clicked, this, [this, j] { judge(BlackKeys[j].code); });
+        connect(svart[j], &QPushButton::clicked, this, [this, j] { answer(BlackKeys[j].code); });
     }
     // The black margin round the keys is the grab surface; the keys take their own clicks.
     dragBy(w);
 
     TimerFelBlinkV = newTimer(100);
     TimerFelBlinkS = newTimer(100);
-    TimerLoad = newTimer(20);
-    TimerUnload = newTimer(20);
     connect(TimerFelBlinkV, &QTimer::timeout, this, &FrmKlavier::TimerFelBlinkV_Timer);
     connect(TimerFelBlinkS, &QTimer::timeout, this, &FrmKlavier::TimerFelBlinkS_Timer);
-    connect(TimerLoad, &QTimer::timeout, this, &FrmKlavier::TimerLoad_Timer);
-    connect(TimerUnload, &QTimer::timeout, this, &FrmKlavier::TimerUnload_Timer);
 
     // Hung directly below the main window, centred on it, and grown open from nothing.
     setTop(m_main.Top() + m_main.Height());
     setLeft(m_main.Left() - (Width() - m_main.Width()) / 2);
     setHeight(0);
-    TimerLoad->start();
+    startOpening();
 }
 
-void FrmKlavier::judge(PitchCode key) {
+void FrmKlavier::answer(PitchCode key) {
     if (key == m_main.currentPitch()) {
         m_main.RegisterAnswer(true);
         return;
@@ -162,26 +158,22 @@ void FrmKlavier::blinkStep(PianoKey* key, const QColor& normal, QTimer* timer) {
     }
 }
 
-void FrmKlavier::TimerLoad_Timer() {
-    const KeyboardStep step = keyboardOpeningStep(Height());
-    setHeight(step.height);
-    if (step.done)
-        TimerLoad->stop();
+PianoKey* FrmKlavier::blinkingKey() const {
+    if (TimerFelBlinkV->isActive())
+        return vit[BlinkWhiteKey];
+    if (TimerFelBlinkS->isActive())
+        return svart[BlinkBlackKey];
+    return nullptr;
 }
 
-void FrmKlavier::TimerUnload_Timer() {
-    TimerLoad->stop();
-    const KeyboardStep step = keyboardClosingStep(Height());
-    setHeight(step.height);
-    if (step.done) {
-        TimerUnload->stop();
-        emit closed();
-    }
+bool FrmKlavier::growStep() {
+    const SizeStep step = keyboardOpeningStep(Height());
+    setHeight(step.size);
+    return step.done;
 }
 
-void FrmKlavier::cancelClosing() {
-    if (!isClosing())
-        return;
-    TimerUnload->stop();
-    TimerLoad->start();
+bool FrmKlavier::shrinkStep() {
+    const SizeStep step = foldShutStep(Height());
+    setHeight(step.size);
+    return step.done;
 }

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "keyboard.h"
-#include "kwindow.h"
+#include "companion.h"
 
 class FrmHuvud;
 
@@ -21,6 +21,7 @@ class PianoKey : public QPushButton {
 public:
     PianoKey(QWidget* parent, const QRect& place, bool black);
     QColor backColor() const { return m_backColor; }
+    bool isBlack() const { return m_black; }
     void setBackColor(const QColor& color);
 
 protected:
@@ -35,7 +36,7 @@ private:
 // The piano keyboard window, hung below the main window. A click on a key
 // answers the note being asked; after a miss the right key blinks red for
 // a second.
-class FrmKlavier : public KWindow {
+class FrmKlavier : public CompanionFrame {
     Q_OBJECT
 public:
     static constexpr QSize DesignedSize{720, 142};
@@ -45,33 +46,28 @@ public:
     std::array<PianoKey*, WhiteKeyCount> vit;
     std::array<PianoKey*, BlackKeyCount> svart;
 
-    QTimer* TimerFelBlinkV;  // blinks vit(BlinkWhiteKey)
-    QTimer* TimerFelBlinkS;  // blinks svart(BlinkBlackKey)
-    QTimer* TimerLoad;
-    QTimer* TimerUnload;
-
-    double BlinkStart = 0;
-    qint16 BlinkWhiteKey = 0;
-    qint16 BlinkBlackKey = 0;
+    // The answer entry: the key of this pitch pressed. A pitch the keyboard
+    // lacks answers wrong.
+    void answer(PitchCode key);
 
     void TimerFelBlinkV_Timer();
     void TimerFelBlinkS_Timer();
-    void TimerLoad_Timer();
-    void TimerUnload_Timer();
+    // The key whose blink runs, if any.
+    PianoKey* blinkingKey() const;
 
-    bool isClosing() const { return TimerUnload->isActive(); }
-    // Turns a closing under way back into an opening.
-    void cancelClosing();
-
-signals:
-    // The closing has ended: the window is to be unloaded.
-    void closed();
+protected:
+    bool growStep() override;
+    bool shrinkStep() override;
 
 private:
-    void judge(PitchCode key);
     void ShowCorrectKey();
     void blinkStep(PianoKey* key, const QColor& normal, QTimer* timer);
 
     FrmHuvud& m_main;
     Clock m_clock;
+    QTimer* TimerFelBlinkV;  // blinks vit(BlinkWhiteKey)
+    QTimer* TimerFelBlinkS;  // blinks svart(BlinkBlackKey)
+    double BlinkStart = 0;
+    qint16 BlinkWhiteKey = 0;
+    qint16 BlinkBlackKey = 0;
 };

@@ -10,7 +10,6 @@ GuitarNeck::GuitarNeck(FrmHuvud& main) : m_main(main) {
         picture->setMouseTracking(true);
         picture->installEventFilter(this);
     }
-    FrmHuvud::onChosen(m_main.mnuFileRotateGitarr, [this] { mnuFileRotateGitarr_Click(); });
 }
 
 bool GuitarNeck::eventFilter(QObject* watched, QEvent* event) {
@@ -41,12 +40,9 @@ void GuitarNeck::picGitarr_MouseUp(int picture, QPointF position) {
     const auto at = fretPositionAt(neckPoint(position, picture));
     if (!at)
         return;
-    m_main.RegisterAnswer(FretPitch[at->fret][at->string - 1] == m_main.currentPitch());
+    answer(FretPitch[at->fret][at->string - 1]);
 }
 
-void GuitarNeck::mnuFileRotateGitarr_Click() {
-    QAction* rotate = m_main.mnuFileRotateGitarr;
-    rotate->setChecked(!rotate->isChecked());
-    m_main.picGitarr[0]->setVisible(rotate->isChecked());
-    m_main.picGitarr[1]->setVisible(!rotate->isChecked());
+void GuitarNeck::answer(PitchCode fret) {
+    m_main.RegisterAnswer(fret == m_main.currentPitch());
 }

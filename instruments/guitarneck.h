@@ -2,15 +2,20 @@
 
 #include <QObject>
 
+#include "pitch.h"
+
 class FrmHuvud;
 
 // Answers on the guitar neck of the main window: a release of any mouse
 // button over a string at a fret of picGitarr(0) or picGitarr(1) is one
-// answer. Also turns the neck with "&Rotera gitarr".
+// answer.
 class GuitarNeck : public QObject {
     Q_OBJECT
 public:
     explicit GuitarNeck(FrmHuvud& main);
+
+    // The neck's answer entry: a string stopped at a fret of this pitch.
+    void answer(PitchCode fret);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -18,7 +23,6 @@ protected:
 private:
     void picGitarr_MouseMove(int picture, QPointF position);
     void picGitarr_MouseUp(int picture, QPointF position);
-    void mnuFileRotateGitarr_Click();
 
     FrmHuvud& m_main;
 };

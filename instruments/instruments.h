@@ -3,6 +3,7 @@
 #include "guitarneck.h"
 #include "notenameentry.h"
 #include "pianokeyboard.h"
+#include "staff.h"
 
 class FrmHuvud;
 
@@ -15,13 +16,13 @@ public:
 
     // The piano keyboard window, which the window shell also opens and closes.
     PianoKeyboard& piano() { return m_piano; }
+    // The answer entries of the other two instruments.
+    GuitarNeck& neck() { return m_neck; }
+    NoteNameEntry& noteNames() { return m_noteNames; }
+
+    void choose(Instrument instrument);
 
 private:
-    void mnuFileInsPiano_Click();
-    void mnuFileInsGitarr_Click();
-    void mnuFileInsNotnamn_Click();
-    void showSignsMenu(bool visible);
-
     FrmHuvud& m_main;
     PianoKeyboard m_piano;
     NoteNameEntry m_noteNames;

@@ -14,14 +14,7 @@ std::optional<KeyRef> keyOfPitch(PitchCode code) {
     return std::nullopt;
 }
 
-KeyboardStep keyboardOpeningStep(double height) {
+SizeStep keyboardOpeningStep(double height) {
     const double grown = height + 120;
     return {grown, grown >= 2100};
-}
-
-KeyboardStep keyboardClosingStep(double height) {
-    const double shrunk = height - 120;
-    if (shrunk < 120)
-        return {0, true};
-    return {shrunk, false};
 }

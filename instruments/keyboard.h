@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "pitch.h"
+#include "steps.h"
 
 // The keys of the piano window, in its pixels: 28 white keys from F2 to E6
 // and the 20 black keys that lie over them.
@@ -42,11 +43,6 @@ struct KeyRef {
 std::optional<KeyRef> keyOfPitch(PitchCode code);
 
 // The window grows open from height 0 by 120 twips a tick and stops at the
-// first height of at least 2100 (so at 2160); it shrinks by 120 a tick and
-// is done, at height 0, once less than 120 would be left.
-struct KeyboardStep {
-    double height;
-    bool done;
-};
-KeyboardStep keyboardOpeningStep(double height);
-KeyboardStep keyboardClosingStep(double height);
+// first height of at least 2100 (so at 2160); it folds shut by rows
+// (foldShutStep).
+SizeStep keyboardOpeningStep(double height);

@@ -13,17 +13,16 @@ bool NoteNameEntry::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         if (const auto typed = typedCharacter(e->key(), e->text())) {
-            txtNotnamn_KeyPress(*typed);
+            answer(*typed);
             return true;
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void NoteNameEntry::txtNotnamn_KeyPress(const QString& typed) {
+void NoteNameEntry::answer(const QString& typed) {
     const NoteNameVerdict verdict = judgeNoteName(typed, m_main.currentPitch());
-    m_main.txtNotnamn->setText(verdict.shown);
-    // The verdict is set first so that it stays readable under the result box.
-    m_main.setAnswerCaption(verdict.caption);
+    // The verdict is shown first so that it stays readable under the result box.
+    m_main.showTypedAnswer(verdict.shown, verdict.caption);
     m_main.RegisterAnswer(verdict.correct);
 }

@@ -12,11 +12,12 @@ class NoteNameEntry : public QObject {
 public:
     explicit NoteNameEntry(FrmHuvud& main);
 
+    // The answer entry: one typed character.
+    void answer(const QString& typed);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void txtNotnamn_KeyPress(const QString& typed);
-
     FrmHuvud& m_main;
 };

@@ -7,24 +7,12 @@ class FrmHuvud;
 
 // The piano keyboard window as the rest of the program sees it: loaded when
 // it opens, unloaded with all its state when its closing ends.
-class PianoKeyboard : public CompanionWindow {
+class PianoKeyboard : public CompanionSlot {
 public:
     PianoKeyboard(FrmHuvud& main, Clock clock);
-    ~PianoKeyboard() override;
-    PianoKeyboard(const PianoKeyboard&) = delete;
-    PianoKeyboard& operator=(const PianoKeyboard&) = delete;
 
-    KWindow* window() const override { return m_frmKlavier; }
-    FrmKlavier* frmKlavier() const { return m_frmKlavier; }
+    FrmKlavier* frmKlavier() const { return static_cast<FrmKlavier*>(window()); }
 
-    // A window that is still closing is kept open and grows back.
-    void open(bool ownedByMain) override;
-    void startClosing() override;
-    void stopOpening() override;
-    void unload() override;
-
-private:
-    FrmHuvud& m_main;
-    Clock m_clock;
-    FrmKlavier* m_frmKlavier = nullptr;
+    // The piano's answer entry: a key of this pitch pressed, whatever pressed it.
+    void answer(PitchCode key);
 };

@@ -4,6 +4,7 @@
 
 #include "assets.h"
 #include "motion.h"
+#include "steps.h"
 #include "version.h"
 
 namespace {
@@ -37,7 +38,7 @@ QLabel* caption(QWidget* parent, const QString& text, QPoint at) {
 
 }  // namespace
 
-FrmHelp::FrmHelp() : KWindow(DesignedSize, Background) {
+FrmHelp::FrmHelp(qint16& lineAngle) : KWindow(DesignedSize, Background), LineAngle(lineAngle) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(trayIcon());
     const QString heading = QStringLiteral("Om Klangvik ") + versionText();
@@ -86,6 +87,30 @@ FrmHelp::FrmHelp() : KWindow(DesignedSize, Background) {
     connect(TimerUnload, &QTimer::timeout, this, &FrmHelp::TimerUnload_Timer);
 }
 
+void FrmHelp::startOpening() {
+    TimerLoad->start();
+}
+
+void FrmHelp::startClosing() {
+    TimerUnload->start();
+}
+
+bool FrmHelp::isOpening() const {
+    return TimerLoad->isActive();
+}
+
+bool FrmHelp::isClosing() const {
+    return TimerUnload->isActive();
+}
+
+bool FrmHelp::isTyping() const {
+    return Timer2->isActive();
+}
+
+bool FrmHelp::isPulsing() const {
+    return timerLine->isActive();
+}
+
 void FrmHelp::TimerLoad_Timer() {
     const HeightStep step = aboutOpeningStep(Height(), Top());
     setHeight(step.height);
@@ -113,8 +138,8 @@ void FrmHelp::timerLine_Timer() {
 
 void FrmHelp::TimerUnload_Timer() {
     TimerLoad->stop();
-    const HeightStep step = aboutClosingStep(Height(), Top());
-    setHeight(step.height);
+    const SizeStep step = foldShutStep(Height());
+    setHeight(step.size);
     if (step.done) {
         // Unloaded: nothing of this window ticks again, and it is deleted.
         for (QTimer* t : {TimerLoad, Timer2, timerLine, TimerUnload})
@@ -127,7 +152,7 @@ bool FrmHelp::eventFilter(QObject* watched, QEvent* event) {
     if (watched == OK && event->type() == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() == Qt::LeftButton && OK->rect().contains(e->position().toPoint()))
-            TimerUnload->start();
+            startClosing();
         return true;
     }
     return KWindow::eventFilter(watched, event);

@@ -17,11 +17,17 @@ public:
     static constexpr QSize DesignedSize{326, 196};
     static inline const QColor Background{48, 96, 224};
 
-    // The phase of the pulsing line in degrees; it outlives the window, so a
-    // later opening goes on from where the last one stopped.
-    static inline qint16 LineAngle = 0;
+    // The pulsing line's phase in degrees lives with the caller and outlives
+    // the window, so a later opening goes on from where the last one stopped.
+    explicit FrmHelp(qint16& lineAngle);
 
-    FrmHelp();
+    // Grows open about the middle line and types its text, then pulses the line.
+    void startOpening();
+    void startClosing();
+    bool isOpening() const;
+    bool isClosing() const;
+    bool isTyping() const;
+    bool isPulsing() const;
 
     // Timer ticks.
     void TimerLoad_Timer();
@@ -30,7 +36,7 @@ public:
     void TimerUnload_Timer();
 
     // The whole text that is typed: the heading, then the credits.
-    QString Text1;
+    const QString& fullText() const { return Text1; }
 
     // Controls.
     QLabel* Label1;
@@ -39,15 +45,16 @@ public:
     std::array<QLabel*, 2> lblReg;
     QLabel* OK;
 
-    QTimer* TimerLoad;
-    QTimer* Timer2;
-    QTimer* timerLine;
-    QTimer* TimerUnload;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    qint16& LineAngle;
+    QString Text1;
     RectShape* m_border;
+    QTimer* TimerLoad;
+    QTimer* Timer2;
+    QTimer* timerLine;
+    QTimer* TimerUnload;
 };

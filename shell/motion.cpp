@@ -41,18 +41,6 @@ HeightStep aboutOpeningStep(double height, double top) {
     return {height, top, height >= AboutOpenHeight};
 }
 
-HeightStep aboutClosingStep(double height, double top) {
-    height -= 120;
-    if (height < 120)
-        return {0, top, true};
-    return {height, top, false};
-}
-
-WidthStep chordShrinkStep(double width) {
-    width -= 300;
-    return {width, width <= 150};
-}
-
 SlideStep slideAwayStep(double left, float speed, double slowing, double unit, double width) {
     speed = static_cast<float>(speed - slowing);
     left += unit * speed;

@@ -24,16 +24,7 @@ HeightStep mainOpeningStep(double height, double top);
 HeightStep exitFoldStep(double height, double top);
 // The About window grows about its middle line until it is at least 2900 high.
 HeightStep aboutOpeningStep(double height, double top);
-// The About window folds up towards its top edge; it closes at height 0.
-HeightStep aboutClosingStep(double height, double top);
-
-struct WidthStep {
-    double width;
-    bool done;
-};
-
-// Exit phase 1: the chord viewer shrinks towards its left edge.
-WidthStep chordShrinkStep(double width);
+// The About window folds shut by rows towards its top edge (foldShutStep).
 
 // The main window's slides keep their speed in single precision.
 struct SlideStep {

@@ -44,10 +44,16 @@ int trayMessage(QSystemTrayIcon::ActivationReason reason) {
 WindowShell::WindowShell(FrmHuvud& main, CompanionWindow& piano, CompanionWindow& chords,
                          Desktop desktop)
     : m_main(main), m_piano(piano), m_chords(chords), m_desktop(std::move(desktop)) {
-    connect(main.TimerLoad, &QTimer::timeout, this, &WindowShell::TimerLoad_Timer);
-    connect(main.TimerFadeOut, &QTimer::timeout, this, &WindowShell::TimerFadeOut_Timer);
-    connect(main.TimerFadeIn, &QTimer::timeout, this, &WindowShell::TimerFadeIn_Timer);
-    connect(main.TimerUnload, &QTimer::timeout, this, &WindowShell::TimerUnload_Timer);
+    const std::pair<QTimer**, void (WindowShell::*)()> sequences[] = {
+        {&TimerLoad, &WindowShell::TimerLoad_Timer},
+        {&TimerFadeOut, &WindowShell::TimerFadeOut_Timer},
+        {&TimerFadeIn, &WindowShell::TimerFadeIn_Timer},
+        {&TimerUnload, &WindowShell::TimerUnload_Timer}};
+    for (auto [timer, tick] : sequences) {
+        *timer = new QTimer(this);
+        (*timer)->setInterval(20);
+        connect(*timer, &QTimer::timeout, this, tick);
+    }
     FrmHuvud::onChosen(main.mnuFileHide, [this] { mnuFileHide_Click(); });
     FrmHuvud::onChosen(main.mnuFileExit, [this] { mnuFileExit_Click(); });
     FrmHuvud::onChosen(main.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
@@ -59,9 +65,18 @@ WindowShell::~WindowShell() {
     delete m_tray;
 }
 
+void WindowShell::startOpening() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    m_main.setHeight(0);
+    m_main.setLeft((screen.center().x() + 1 - FrmHuvud::DesignedSize.width() / 2) *
+                   TwipsPerPixel);
+    m_main.setTop((screen.center().y() + 1) * TwipsPerPixel);
+    TimerLoad->start();
+}
+
 void WindowShell::TrayIconAdd() {
     if (!m_desktop.trayAvailable()) {
-        m_main.mnuFileHide->setEnabled(false);
+        m_main.setHideAllowed(false);
         return;
     }
     m_tray = new QSystemTrayIcon(trayIcon());
@@ -81,10 +96,10 @@ void WindowShell::TrayIconRemove() {
 void WindowShell::TrayIcon_Message(double x) {
     switch (trayAction(x, isHidden(m_main.Left(), m_main.Width()))) {
         case TrayAction::Restore:
-            m_main.TimerFadeIn->start();
+            TimerFadeIn->start();
             break;
         case TrayAction::PopUpMenu:
-            m_main.mnuFile->popup(QCursor::pos());
+            m_main.popUpMenu();
             break;
         case TrayAction::Nothing:
             break;
@@ -105,98 +120,92 @@ void WindowShell::TimerLoad_Timer() {
     m_main.setTop(step.top);
     if (!step.done)
         return;
-    m_main.TimerLoad->stop();
+    TimerLoad->stop();
     // The user may have chosen another instrument while the window opened.
-    if (m_main.mnuFileInsPiano->isChecked())
+    if (m_main.instrument() == Instrument::Piano)
         m_piano.open(true);
     m_main.NewExercise();
 }
 
 void WindowShell::mnuFileHide_Click() {
     if (aboutShown())
-        m_help->TimerUnload->start();
-    if (m_main.mnuFileInsPiano->isChecked())
-        m_piano.startClosing();
-    if (m_main.mnuFileShowackord->isChecked())
-        m_chords.startClosing();
-    m_main.mnuFileHide->setEnabled(false);
-    SlideSpeed = HideStartSpeed;
-    HomeLeft = roundHalfEven(m_main.Left());
-    m_main.TimerFadeOut->start();
+        m_help->startClosing();
+    if (m_main.instrument() == Instrument::Piano)
+        m_piano.close();
+    if (m_main.chordViewerWanted())
+        m_chords.close();
+    m_main.setHideAllowed(false);
+    m_slideSpeed = HideStartSpeed;
+    m_homeLeft = roundHalfEven(m_main.Left());
+    TimerFadeOut->start();
 }
 
 void WindowShell::TimerFadeOut_Timer() {
     const SlideStep step =
-        slideAwayStep(m_main.Left(), SlideSpeed, HideSlowing, slideUnitNow(), m_main.Width());
-    SlideSpeed = step.speed;
+        slideAwayStep(m_main.Left(), m_slideSpeed, HideSlowing, slideUnitNow(), m_main.Width());
+    m_slideSpeed = step.speed;
     m_main.setLeft(step.left);
     if (step.done)
-        m_main.TimerFadeOut->stop();
+        TimerFadeOut->stop();
 }
 
 void WindowShell::TimerFadeIn_Timer() {
-    const SlideStep step = restoreStep(m_main.Left(), SlideSpeed, slideUnitNow(), HomeLeft);
-    SlideSpeed = step.speed;
+    const SlideStep step = restoreStep(m_main.Left(), m_slideSpeed, slideUnitNow(), m_homeLeft);
+    m_slideSpeed = step.speed;
     m_main.setLeft(step.left);
     if (!step.done)
         return;
-    m_main.TimerFadeIn->stop();
-    m_main.mnuFileHide->setEnabled(true);
-    if (m_main.mnuFileInsPiano->isChecked())
+    TimerFadeIn->stop();
+    m_main.setHideAllowed(true);
+    if (m_main.instrument() == Instrument::Piano)
         m_piano.open(true);
-    if (m_main.mnuFileShowackord->isChecked())
+    if (m_main.chordViewerWanted())
         m_chords.open(false);
 }
 
 void WindowShell::mnuFileExit_Click() {
     if (aboutShown())
-        m_help->TimerUnload->start();
+        m_help->startClosing();
     if (isShown(m_piano))
-        m_piano.startClosing();
-    // A restore under way would keep pulling the window back against the
-    // exit's own slide, which shares its speed, and the exit would never end.
-    m_main.TimerFadeIn->stop();
-    UnloadPhase = m_main.mnuFileShowackord->isChecked() ? 1 : 2;
-    m_main.TimerUnload->start();
+        m_piano.close();
+    // A restore under way would keep pulling the window back against the exit.
+    TimerFadeIn->stop();
+    m_exitPhase = m_main.chordViewerWanted() ? ExitPhase::ShrinkChordViewer : ExitPhase::Fold;
+    TimerUnload->start();
 }
 
 void WindowShell::TimerUnload_Timer() {
-    KWindow* viewer = m_chords.window();
-    if (UnloadPhase == 1 && !viewer)
-        UnloadPhase = 2;  // the viewer is not open: nothing to shrink
-
-    switch (UnloadPhase) {
-        case 1: {
-            m_chords.stopOpening();
-            const WidthStep step = chordShrinkStep(viewer->Width());
-            viewer->setWidth(step.width);
-            if (step.done) {
-                UnloadPhase = 2;
-                m_chords.unload();
+    switch (m_exitPhase) {
+        case ExitPhase::ShrinkChordViewer:
+            if (m_chords.window()) {
+                if (m_chords.closingStep())
+                    m_exitPhase = ExitPhase::Fold;
+                break;
             }
-            break;
-        }
-        case 2: {
+            // The viewer is not open: nothing to shrink.
+            m_exitPhase = ExitPhase::Fold;
+            [[fallthrough]];
+        case ExitPhase::Fold: {
             const HeightStep step = exitFoldStep(m_main.Height(), m_main.Top());
             m_main.setHeight(step.height);
             m_main.setTop(step.top);
             if (step.done) {
-                UnloadPhase = 3;
-                SlideSpeed = ExitStartSpeed;
+                m_exitPhase = ExitPhase::SlideAway;
+                m_exitSpeed = ExitStartSpeed;
             }
             break;
         }
-        case 3: {
-            const SlideStep step = slideAwayStep(m_main.Left(), SlideSpeed, ExitSlowing,
+        case ExitPhase::SlideAway: {
+            const SlideStep step = slideAwayStep(m_main.Left(), m_exitSpeed, ExitSlowing,
                                                  slideUnitNow(), m_main.Width());
-            SlideSpeed = step.speed;
+            m_exitSpeed = step.speed;
             m_main.setLeft(step.left);
             if (step.done)
-                UnloadPhase = 4;
+                m_exitPhase = ExitPhase::End;
             break;
         }
-        case 4:
-            m_main.TimerUnload->stop();
+        case ExitPhase::End:
+            TimerUnload->stop();
             TrayIconRemove();
             m_desktop.exit(0);
             break;
@@ -206,7 +215,7 @@ void WindowShell::TimerUnload_Timer() {
 void WindowShell::mnuHelpAbout_Click() {
     if (aboutShown())
         return;
-    m_help = new FrmHelp;
+    m_help = new FrmHelp(m_aboutLineAngle);
     // Centred on the screen at height 0, so that the opening grows it about
     // the screen's middle line.
     const QRect screen = m_main.screen()->geometry();
@@ -215,5 +224,5 @@ void WindowShell::mnuHelpAbout_Click() {
     m_help->setHeight(0);
     m_help->showOwnedBy(&m_main);
     QCoreApplication::processEvents();
-    m_help->TimerLoad->start();
+    m_help->startOpening();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <functional>
 
 #include "companion.h"
@@ -21,16 +22,15 @@ struct Desktop {
 // The main window's life on the desktop: its opening, the notification-area
 // icon, hiding it off the left edge of the screen and bringing it back, the
 // exit sequence, the About window and the dragging by the title picture.
+// Each of the four sequences runs on a timer of its own.
 class WindowShell : public QObject {
 public:
     WindowShell(FrmHuvud& main, CompanionWindow& piano, CompanionWindow& chords,
                 Desktop desktop = Desktop::system());
     ~WindowShell() override;
 
-    // State of the slides and of the exit sequence.
-    float SlideSpeed = 0;
-    int HomeLeft = 0;
-    int UnloadPhase = 0;
+    // The main window's load: it opens from a line across the middle of the screen.
+    void startOpening();
 
     // The notification-area icon, added once at startup and removed once at
     // exit. Without a notification area nothing could bring a hidden window
@@ -47,14 +47,27 @@ public:
     void mnuFileExit_Click();
     void mnuHelpAbout_Click();
 
-    // Timer ticks of the main window.
+    // Timer ticks: the opening, the slide-out, the restore and the exit.
     void TimerLoad_Timer();
     void TimerFadeOut_Timer();
     void TimerFadeIn_Timer();
     void TimerUnload_Timer();
 
+    bool isOpening() const { return TimerLoad->isActive(); }
+    bool isSlidingOut() const { return TimerFadeOut->isActive(); }
+    bool isRestoring() const { return TimerFadeIn->isActive(); }
+    bool isExiting() const { return TimerUnload->isActive(); }
+
+    // The exit: the chord viewer shrinks shut, the main window folds to a
+    // line, slides away to the left, and the program ends.
+    enum class ExitPhase { ShrinkChordViewer, Fold, SlideAway, End };
+    ExitPhase exitPhase() const { return m_exitPhase; }
+    // Where the window stood when it was hidden: the restore brings it back there.
+    int homeLeft() const { return m_homeLeft; }
+
     // The About window while it is loaded.
     FrmHelp* frmHelp() const { return m_help; }
+    int aboutLineAngle() const { return m_aboutLineAngle; }
 
 private:
     bool aboutShown() const;
@@ -66,6 +79,17 @@ private:
     Desktop m_desktop;
     QSystemTrayIcon* m_tray = nullptr;
     QPointer<FrmHelp> m_help;
+    qint16 m_aboutLineAngle = 0;
+
+    QTimer* TimerLoad;
+    QTimer* TimerFadeOut;
+    QTimer* TimerFadeIn;
+    QTimer* TimerUnload;
+    // The slide-out's speed; the restore runs it backwards from where it ended.
+    float m_slideSpeed = 0;
+    int m_homeLeft = 0;
+    ExitPhase m_exitPhase = ExitPhase::ShrinkChordViewer;
+    float m_exitSpeed = 0;
 };
 
 // The mouse message number that Qt's report of a click on the icon stands for.

@@ -1,23 +1,85 @@
 #pragma once
 
-class KWindow;
+#include <QSize>
+#include <functional>
+
+#include "kwindow.h"
 
 // A window that opens against the main window (the piano keyboard, the chord
-// viewer). It exists only while open: closing unloads it with all its state,
-// and opening again loads it afresh, placed against the main window.
+// viewer) as the window shell sees it. It exists only while open: closing
+// unloads it with all its state, and opening again loads it afresh.
 class CompanionWindow {
 public:
     virtual ~CompanionWindow() = default;
 
     // The loaded window, or nullptr while it is closed.
     virtual KWindow* window() const = 0;
-    // Shows the window, loading it (and starting its opening) if it is closed;
-    // with an owner it stays above the main window.
+    // Shows the window, loading it (and starting its opening) if it is
+    // closed, or turning a closing under way back into an opening. With an
+    // owner it stays above the main window.
     virtual void open(bool ownedByMain) = 0;
     // Starts the closing animation; does nothing while the window is closed.
-    virtual void startClosing() = 0;
-    // Stops a running opening animation.
-    virtual void stopOpening() = 0;
-    // Closes the window at once.
-    virtual void unload() = 0;
+    virtual void close() = 0;
+    // One step of the closing, driven from outside (the exit sequence): stops
+    // an opening under way; true once the window is shut and unloaded.
+    virtual bool closingStep() = 0;
+};
+
+// The window of a companion: it grows open and shrinks shut on timers of its
+// own, one step per tick, and reports closed() when it is shut.
+class CompanionFrame : public KWindow {
+    Q_OBJECT
+public:
+    bool isOpening() const;
+    bool isClosing() const;
+    // Starts the opening, or turns a closing under way back into an opening.
+    void startOpening();
+    void startClosing();
+
+    // Timer ticks.
+    void TimerLoad_Timer();
+    void TimerUnload_Timer();
+
+signals:
+    // The closing has ended: the window is to be unloaded.
+    void closed();
+
+protected:
+    CompanionFrame(const QSize& designedClientSize, const QColor& background);
+    // One step on the window's own geometry; true when fully open or shut.
+    virtual bool growStep() = 0;
+    virtual bool shrinkStep() = 0;
+
+private:
+    friend class CompanionSlot;
+    bool closeOneStep();
+
+    QTimer* m_timerLoad;
+    QTimer* m_timerUnload;
+};
+
+// Loads a companion's window when it opens, placed against the main window,
+// and unloads it when its closing ends: the one life cycle of the piano
+// keyboard and the chord viewer.
+class CompanionSlot : public CompanionWindow {
+public:
+    // Makes the window, placed and with its opening started.
+    using Loader = std::function<CompanionFrame*()>;
+    CompanionSlot(QWidget& main, Loader load);
+    ~CompanionSlot() override;
+    CompanionSlot(const CompanionSlot&) = delete;
+    CompanionSlot& operator=(const CompanionSlot&) = delete;
+
+    CompanionFrame* window() const override { return m_window; }
+    void open(bool ownedByMain) override;
+    void close() override;
+    bool closingStep() override;
+    bool isClosing() const { return m_window && m_window->isClosing(); }
+
+private:
+    void unload();
+
+    QWidget& m_main;
+    Loader m_load;
+    CompanionFrame* m_window = nullptr;
 };

@@ -48,8 +48,6 @@ public:
     QColor fillColor() const { return m_fill; }
     void setFillColor(QColor fill);
 
-    QString Tag;  // free text the owner keeps with the element
-
 protected:
     void paintEvent(QPaintEvent*) override;
 

@@ -92,3 +92,27 @@ TEST(ClearChordDiagram, HidesEverythingAndKeepsTheDotsTops) {
 }
 
 }  // namespace
+
+#include "viewermotion.h"
+
+TEST(ViewerMotion, ClosingShrinksUntilAtMost150) {
+    const struct {
+        double width;
+        double next;
+        bool done;
+    } cases[] = {{2700, 2400, false}, {451, 151, false}, {450, 150, true}, {300, 0, true}};
+    for (const auto& c : cases) {
+        const SizeStep s = viewerClosingStep(c.width);
+        EXPECT_EQ(s.size, c.next) << c.width;
+        EXPECT_EQ(s.done, c.done) << c.width;
+    }
+    SizeStep s{2700, false};
+    int ticks = 0;
+    while (!s.done) {
+        s = viewerClosingStep(s.size);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 9);
+    EXPECT_EQ(s.size, 0);
+}
+

@@ -6,6 +6,7 @@
 
 #include "chordtestsupport.h"
 #include "chordviewer.h"
+#include "frmhuvud.h"
 #include "recorders.h"
 
 namespace {
@@ -16,7 +17,6 @@ protected:
         main.setLeft(1500);
         main.setTop(3000);
         main.setWidth(6600);
-        mnuFileShowackord.setCheckable(true);
     }
 
     // The user chooses "Ackord&visaren".
@@ -24,18 +24,18 @@ protected:
 
     void tickOpen(int ticks) {
         for (int i = 0; i < ticks; ++i)
-            viewer.window()->TimerLoad_Timer();
+            viewer.frmAckord()->TimerLoad_Timer();
     }
     void tickClose(int ticks) {
         for (int i = 0; i < ticks && viewer.window(); ++i)
-            viewer.window()->TimerUnload_Timer();
+            viewer.frmAckord()->TimerUnload_Timer();
     }
 
     ChordFolder folder;
     QString chordFile = folder.write("A,2x02220\r\nC,2x32010\r\n");
-    KWindow main{QSize(440, 254)};
-    QAction mnuFileShowackord{"Ackord&visaren"};
-    ChordViewer viewer{main, &mnuFileShowackord, chordFile};
+    FrmHuvud main{[] { return 0.5; }};
+    QAction& mnuFileShowackord = *main.mnuFileShowackord;
+    ChordViewer viewer{main, chordFile};
 };
 
 TEST_F(ChordViewerTest, TheStartupCheckDisablesTheCommandWithoutAFile) {
@@ -53,10 +53,10 @@ TEST_F(ChordViewerTest, TheStartupCheckDisablesTheCommandWithoutAFile) {
             place.write("A,2x02220\r\n");
         if (c.makeFolder)
             QDir(place.path("")).mkdir("ackord.dat");
-        QAction command;
-        ChordViewer startup(main, &command, place.path());
+        FrmHuvud form([] { return 0.5; });
+        ChordViewer startup(form, place.path());
         startup.checkChordFileAtStartup();
-        EXPECT_EQ(command.isEnabled(), c.enabled) << c.what;
+        EXPECT_EQ(form.mnuFileShowackord->isEnabled(), c.enabled) << c.what;
     }
 }
 
@@ -73,8 +73,8 @@ TEST_F(ChordViewerTest, TheCommandOpensAndClosesTheViewerAndKeepsTheMark) {
 
     choose();
     EXPECT_FALSE(mnuFileShowackord.isChecked());
-    QPointer<FrmAckord> closing = viewer.window();
-    EXPECT_TRUE(closing->TimerUnload->isActive());
+    QPointer<FrmAckord> closing = viewer.frmAckord();
+    EXPECT_TRUE(closing->isClosing());
     tickClose(8);
     EXPECT_EQ(viewer.window(), closing);
     tickClose(1);
@@ -92,11 +92,11 @@ TEST_F(ChordViewerTest, ChosenAgainWhileClosingTheViewerOpensAgain) {
     ASSERT_EQ(viewer.window()->Width(), 1500);
     choose();
     EXPECT_TRUE(mnuFileShowackord.isChecked());
-    EXPECT_FALSE(viewer.window()->TimerUnload->isActive());
-    EXPECT_TRUE(viewer.window()->TimerLoad->isActive());
+    EXPECT_FALSE(viewer.window()->isClosing());
+    EXPECT_TRUE(viewer.window()->isOpening());
     tickOpen(4);
     EXPECT_EQ(viewer.window()->Width(), 2700);
-    EXPECT_FALSE(viewer.window()->TimerLoad->isActive());
+    EXPECT_FALSE(viewer.window()->isOpening());
     EXPECT_TRUE(viewer.window()->isVisible());
 }
 
@@ -113,14 +113,14 @@ TEST_F(ChordViewerTest, ChosenWhileOpeningTheViewerClosesFromWhereItIs) {
 
 TEST_F(ChordViewerTest, EachOpeningReadsTheFileAfresh) {
     choose();
-    EXPECT_EQ(viewer.window()->lstAckord, QStringList({"A", "C"}));
-    viewer.window()->cmbTon->setCurrentIndex(2);
+    EXPECT_EQ(viewer.frmAckord()->chordNames(), QStringList({"A", "C"}));
+    viewer.frmAckord()->cmbTon->setCurrentIndex(2);
     choose();
     tickClose(9);
     folder.write("B,2x24442\r\n");
     choose();
-    EXPECT_EQ(viewer.window()->lstAckord, QStringList({"B"}));
-    EXPECT_EQ(viewer.window()->cmbTon->currentText(), "A");
+    EXPECT_EQ(viewer.frmAckord()->chordNames(), QStringList({"B"}));
+    EXPECT_EQ(viewer.frmAckord()->cmbTon->currentText(), "A");
 }
 
 TEST_F(ChordViewerTest, AFileRemovedAfterStartupIsReportedWhenTheViewerOpens) {
@@ -133,31 +133,33 @@ TEST_F(ChordViewerTest, AFileRemovedAfterStartupIsReportedWhenTheViewerOpens) {
     EXPECT_EQ(boxes.boxes[0].text,
               "Ackordfilen " + QDir::toNativeSeparators(chordFile) + " finns inte.");
     ASSERT_NE(viewer.window(), nullptr);
-    EXPECT_EQ(viewer.window()->lblAckordNamn->text(), "Ackordnamn");
+    EXPECT_EQ(viewer.frmAckord()->lblAckordNamn->text(), "Ackordnamn");
 }
 
 TEST_F(ChordViewerTest, TheShellsRequestsActOnlyOnAnOpenViewer) {
-    viewer.startClosing();
-    viewer.stopOpening();
-    viewer.unload();
+    viewer.close();
+    EXPECT_TRUE(viewer.closingStep());
     EXPECT_EQ(viewer.window(), nullptr);
 
     viewer.open(false);
     ASSERT_NE(viewer.window(), nullptr);
-    viewer.stopOpening();
-    EXPECT_FALSE(viewer.window()->TimerLoad->isActive());
-    viewer.unload();
+    // Driven from outside, the closing stops the opening and shrinks from there.
+    tickOpen(3);
+    EXPECT_FALSE(viewer.closingStep());
+    EXPECT_FALSE(viewer.window()->isOpening());
+    EXPECT_EQ(viewer.window()->Width(), 600);
+    EXPECT_FALSE(viewer.closingStep());
+    EXPECT_TRUE(viewer.closingStep());
     EXPECT_EQ(viewer.window(), nullptr);
 }
 
 TEST_F(ChordViewerTest, TheShippedChordFileOpensWithoutMessageAndChordsForEveryKey) {
-    QAction command;
-    command.setCheckable(true);
-    ChordViewer shipped(main, &command);
+    FrmHuvud form([] { return 0.5; });
+    ChordViewer shipped(form);
     shipped.checkChordFileAtStartup();
-    EXPECT_TRUE(command.isEnabled());
+    EXPECT_TRUE(form.mnuFileShowackord->isEnabled());
     shipped.mnuFileShowackord_Click();
-    FrmAckord* frm = shipped.window();
+    FrmAckord* frm = shipped.frmAckord();
     ASSERT_NE(frm, nullptr);
     for (int key = 0; key < frm->cmbTon->count(); ++key) {
         frm->cmbTon->setCurrentIndex(key);

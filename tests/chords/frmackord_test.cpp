@@ -77,9 +77,8 @@ TEST_F(FrmAckordTest, LoadPlacesTheWindowAndShowsTheFirstChordOfKeyA) {
     EXPECT_EQ(frm->Top(), 3000);
     EXPECT_EQ(frm->Width(), 0);
     EXPECT_EQ(frm->Height(), 3315);
-    EXPECT_TRUE(frm->TimerLoad->isActive());
-    EXPECT_EQ(frm->TimerLoad->interval(), 20);
-    EXPECT_EQ(frm->lstAckord.size(), 8);
+    EXPECT_TRUE(frm->isOpening());
+    EXPECT_EQ(frm->chordNames().size(), 8);
     EXPECT_EQ(frm->cmbTon->currentText(), "A");
     EXPECT_EQ(items(frm->cmbAckord), QStringList({"Am", "A7", "Ab", "Am"}));
     EXPECT_EQ(frm->cmbAckord->currentText(), "Am");
@@ -207,7 +206,7 @@ TEST_F(FrmAckordTest, AFileErrorIsReportedOnceAndTheReadChordsAreShown) {
     EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Critical);
     EXPECT_TRUE(boxes.boxes[0].text.contains(QDir::toNativeSeparators(folder.path())));
     EXPECT_TRUE(boxes.boxes[0].text.contains("rad 3"));
-    EXPECT_EQ(frm->lstAckord, QStringList({"A", "Am"}));
+    EXPECT_EQ(frm->chordNames(), QStringList({"A", "Am"}));
     EXPECT_EQ(items(frm->cmbAckord), QStringList({"A", "Am"}));
     EXPECT_EQ(frm->lblAckordNamn->text(), "A");
 }
@@ -215,19 +214,19 @@ TEST_F(FrmAckordTest, AFileErrorIsReportedOnceAndTheReadChordsAreShown) {
 TEST_F(FrmAckordTest, OpensInNineTicksToTheFramesWidth) {
     load(SomeChords);
     for (int tick = 1; tick <= 9; ++tick) {
-        EXPECT_TRUE(frm->TimerLoad->isActive()) << tick;
+        EXPECT_TRUE(frm->isOpening()) << tick;
         frm->TimerLoad_Timer();
         EXPECT_EQ(frm->Width(), 300 * tick);
     }
-    EXPECT_FALSE(frm->TimerLoad->isActive());
+    EXPECT_FALSE(frm->isOpening());
 }
 
 TEST_F(FrmAckordTest, ClosesInNineTicksFromTheFullWidth) {
     load(SomeChords);
-    while (frm->TimerLoad->isActive())
+    while (frm->isOpening())
         frm->TimerLoad_Timer();
-    QSignalSpy unloaded(frm.get(), &FrmAckord::unloaded);
-    frm->TimerUnload->start();
+    QSignalSpy unloaded(frm.get(), &FrmAckord::closed);
+    frm->startClosing();
     for (int tick = 1; tick <= 8; ++tick)
         frm->TimerUnload_Timer();
     EXPECT_EQ(frm->Width(), 300);
@@ -235,7 +234,7 @@ TEST_F(FrmAckordTest, ClosesInNineTicksFromTheFullWidth) {
     frm->TimerUnload_Timer();
     EXPECT_EQ(frm->Width(), 0);
     EXPECT_EQ(unloaded.count(), 1);
-    EXPECT_FALSE(frm->TimerUnload->isActive());
+    EXPECT_FALSE(frm->isClosing());
 }
 
 TEST_F(FrmAckordTest, AClosingDuringTheOpeningStopsItAndShrinksFromThere) {
@@ -243,10 +242,10 @@ TEST_F(FrmAckordTest, AClosingDuringTheOpeningStopsItAndShrinksFromThere) {
     for (int tick = 1; tick <= 5; ++tick)
         frm->TimerLoad_Timer();
     ASSERT_EQ(frm->Width(), 1500);
-    QSignalSpy unloaded(frm.get(), &FrmAckord::unloaded);
-    frm->TimerUnload->start();
+    QSignalSpy unloaded(frm.get(), &FrmAckord::closed);
+    frm->startClosing();
     frm->TimerUnload_Timer();
-    EXPECT_FALSE(frm->TimerLoad->isActive());
+    EXPECT_FALSE(frm->isOpening());
     EXPECT_EQ(frm->Width(), 1200);
     for (int tick = 2; tick <= 4; ++tick)
         frm->TimerUnload_Timer();
@@ -257,7 +256,7 @@ TEST_F(FrmAckordTest, AClosingDuringTheOpeningStopsItAndShrinksFromThere) {
 
 TEST_F(FrmAckordTest, AnyMouseButtonOnTheTitleDragsTheWindow) {
     load(SomeChords);
-    while (frm->TimerLoad->isActive())
+    while (frm->isOpening())
         frm->TimerLoad_Timer();
     frm->show();
     const QPoint start = frm->pos();

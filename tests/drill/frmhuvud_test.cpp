@@ -144,9 +144,9 @@ TEST_F(MainWindow, NewExercisePlacesEveryNoteWithItsCodeAndSigns) {
     EXPECT_EQ(form.surfaceStrokes()[0].from.x(), noteLeft(2) - 3);
     EXPECT_EQ(form.surfaceStrokes()[0].to.x(), noteLeft(2) + 12);
 
-    EXPECT_EQ(form.NoteIndex, 0);
-    EXPECT_EQ(form.ErrorCount, 0);
-    EXPECT_TRUE(form.timerNotBlink->isActive());
+    EXPECT_EQ(form.noteIndex(), 0);
+    EXPECT_EQ(form.errorCount(), 0);
+    EXPECT_TRUE(form.isNoteBlinking());
     EXPECT_EQ(form.lblSvar->text(), "Tryck på den bokstav som motsvarar rätt ton");
 }
 
@@ -170,7 +170,7 @@ TEST_F(MainWindow, ResultBoxAfterSixteenAnswersThenANewExercise) {
         for (int i = 0; i < 15; ++i)
             form.RegisterAnswer(c.correct);
         EXPECT_EQ(form.bldNot[14]->fillColor(), c.correct ? Green : Red);
-        EXPECT_EQ(form.NoteIndex, 15);
+        EXPECT_EQ(form.noteIndex(), 15);
         EXPECT_TRUE(boxes.boxes.empty());
         form.RegisterAnswer(c.correct);
         ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -178,11 +178,11 @@ TEST_F(MainWindow, ResultBoxAfterSixteenAnswersThenANewExercise) {
         EXPECT_EQ(boxes.boxes[0].text, c.text);
         EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::None);
         // The box has been closed: sixteen new black notes.
-        EXPECT_EQ(form.NoteIndex, 0);
-        EXPECT_EQ(form.ErrorCount, 0);
+        EXPECT_EQ(form.noteIndex(), 0);
+        EXPECT_EQ(form.errorCount(), 0);
         for (CircleShape* note : form.bldNot)
             EXPECT_EQ(note->fillColor(), Black);
-        EXPECT_TRUE(form.timerNotBlink->isActive());
+        EXPECT_TRUE(form.isNoteBlinking());
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(MainWindow, MixedAnswersAreCountedAndTheTimerStopsBeforeTheBox) {
     QString text;
     const MessageBoxHandler previous =
         setMessageBoxHandler([&](const QString&, const QString& t, MessageIcon) {
-            timerRanDuringBox = form.timerNotBlink->isActive();
+            timerRanDuringBox = form.isNoteBlinking();
             text = t;
         });
     for (int i = 0; i < 16; ++i)
@@ -207,8 +207,8 @@ TEST_F(MainWindow, RestartDropsTheExerciseWithoutAResult) {
     for (int i = 0; i < 5; ++i)
         form.RegisterAnswer(i % 2 == 0);
     form.mnuFileNew->trigger();  // no box: the test main fails on any
-    EXPECT_EQ(form.NoteIndex, 0);
-    EXPECT_EQ(form.ErrorCount, 0);
+    EXPECT_EQ(form.noteIndex(), 0);
+    EXPECT_EQ(form.errorCount(), 0);
     for (CircleShape* note : form.bldNot)
         EXPECT_EQ(note->fillColor(), Black);
 }
@@ -238,21 +238,17 @@ TEST_F(MainWindow, TheLastVisibleCheckedBandBoxStaysChecked) {
     QTest::mouseClick(form.Check[5], Qt::LeftButton);
     EXPECT_TRUE(form.Check[5]->isChecked());
     // A click makes no new exercise.
-    form.MakeAllChecked();
+    for (int k = 0; k < 5; ++k)
+        form.Check[k]->setChecked(true);
     form.NewExercise();
-    const QString before = form.bldNot[0]->Tag;
+    const PitchCode before = form.pitchOf(0);
     form.RegisterAnswer(true);
     QTest::mouseClick(form.Check[0], Qt::LeftButton);
-    EXPECT_EQ(form.NoteIndex, 1);
-    EXPECT_EQ(form.bldNot[0]->Tag, before);
-
-    form.MakeAllChecked();
-    for (QCheckBox* box : form.Check)
-        EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(form.noteIndex(), 1);
+    EXPECT_EQ(form.pitchOf(0), before);
 }
 
 TEST_F(MainWindow, OnlyCheckedBandsAreDrawn) {
-    form.MakeAllChecked();
     for (int k : {0, 1, 2, 4, 5})
         form.Check[k]->setChecked(false);
     FrmHuvud seeded(clockSeededRandom());
@@ -293,7 +289,7 @@ TEST_F(MainWindow, ClefCommandsShowTheirStaffAndRedraw) {
         for (QAction* a : form.mnuFileClave->actions())
             checkedCount += a->isChecked();
         EXPECT_EQ(checkedCount, 1);
-        EXPECT_EQ(form.NoteIndex, 0);  // even the checked entry makes a new exercise
+        EXPECT_EQ(form.noteIndex(), 0);  // even the checked entry makes a new exercise
         std::vector<int> strokes;
         for (const auto& s : form.surfaceStrokes())
             if (s.from.x() == noteLeft(0) - 3)
@@ -311,7 +307,7 @@ TEST_F(MainWindow, SignCommandsToggleAndRedraw) {
         form.RegisterAnswer(true);
         entry->trigger();
         EXPECT_TRUE(entry->isChecked());
-        EXPECT_EQ(form.NoteIndex, 0);
+        EXPECT_EQ(form.noteIndex(), 0);
         entry->trigger();
         EXPECT_FALSE(entry->isChecked());
     }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <QLocale>
 
 #include "pitch.h"
 
@@ -36,24 +35,6 @@ TEST(Pitch, SharpOfOneStepIsFlatOfTheNext) {
     }
     EXPECT_FALSE(isBlackKey(14));
     EXPECT_TRUE(isBlackKey(14.5));
-}
-
-TEST(Pitch, TextFormReadsBackExactlyInAnyLocale) {
-    for (const char* locale : {"C", "sv_SE", "de_DE"}) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
-        for (int twice = 6; twice <= 60; ++twice) {
-            const PitchCode code = twice / 2.0;
-            const QString text = pitchCodeText(code);
-            EXPECT_FALSE(text.contains(u',')) << text.toStdString();
-            ASSERT_TRUE(pitchCodeFromText(text).has_value()) << text.toStdString();
-            EXPECT_EQ(*pitchCodeFromText(text), code);
-        }
-    }
-    QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(pitchCodeText(14), "14");
-    EXPECT_EQ(pitchCodeText(14.5), "14.5");
-    for (const char* bad : {"", "14,5", "x", "14.5x"})
-        EXPECT_FALSE(pitchCodeFromText(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
 TEST(Pitch, MidiNotesMapToCodesAndBack) {

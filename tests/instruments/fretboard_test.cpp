@@ -149,7 +149,7 @@ TEST_F(GuitarMode, AnyPlaceThatSoundsTheNoteIsRight) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(form.bldNot[i]->fillColor(), Green) << i;
     EXPECT_EQ(form.bldNot[4]->fillColor(), Red);
-    EXPECT_EQ(form.ErrorCount, 1);
+    EXPECT_EQ(form.errorCount(), 1);
 }
 
 TEST_F(GuitarMode, OffTheStringsNothingHappens) {
@@ -161,8 +161,8 @@ TEST_F(GuitarMode, OffTheStringsNothingHappens) {
     click(Qt::LeftButton, {40, 50});
     click(Qt::RightButton, {150, 75});
     click(Qt::LeftButton, {350, 10});
-    EXPECT_EQ(form.NoteIndex, 0);
-    EXPECT_EQ(form.ErrorCount, 0);
+    EXPECT_EQ(form.noteIndex(), 0);
+    EXPECT_EQ(form.errorCount(), 0);
     EXPECT_EQ(spy.presses, 0);
 }
 

@@ -25,15 +25,11 @@ protected:
     void blinkTicks(int count) {
         for (int k = 0; k < count; ++k) {
             now = second + ++tenths / 10.0;
-            if (piano->TimerFelBlinkV->isActive())
-                piano->TimerFelBlinkV_Timer();
-            if (piano->TimerFelBlinkS->isActive())
-                piano->TimerFelBlinkS_Timer();
+            if (PianoKey* key = piano->blinkingKey())
+                key->isBlack() ? piano->TimerFelBlinkS_Timer() : piano->TimerFelBlinkV_Timer();
         }
     }
-    bool blinking() const {
-        return piano->TimerFelBlinkV->isActive() || piano->TimerFelBlinkS->isActive();
-    }
+    bool blinking() const { return piano->blinkingKey() != nullptr; }
 };
 
 // The keys as the keyboard is designed: left edge and pitch code.
@@ -93,7 +89,7 @@ TEST_F(PianoWindow, EveryKeyStandsInItsPlaceAndAnswersItsPitch) {
         QTest::mouseClick(key.button == piano->vit[0] ? piano->vit[1] : piano->vit[0],
                           Qt::LeftButton);
         EXPECT_EQ(form.bldNot[1]->fillColor(), Red);
-        EXPECT_EQ(form.ErrorCount, 1);
+        EXPECT_EQ(form.errorCount(), 1);
         blinkTicks(11);
     }
 }
@@ -102,14 +98,13 @@ TEST_F(PianoWindow, AMissBlinksTheRightKeyRedForOneSecond) {
     struct Case {
         PitchCode asked;
         PianoKey* blinking;
-        QTimer* timer;
         QColor normal;
     };
     const Case cases[] = {
-        {14, piano->vit[11], piano->TimerFelBlinkV, White},    // middle C
-        {5.5, piano->svart[2], piano->TimerFelBlinkS, Black},  // A sharp 2 / B flat 2
-        {3, piano->vit[0], piano->TimerFelBlinkV, White},
-        {30, piano->vit[27], piano->TimerFelBlinkV, White},
+        {14, piano->vit[11], White},    // middle C
+        {5.5, piano->svart[2], Black},  // A sharp 2 / B flat 2
+        {3, piano->vit[0], White},
+        {30, piano->vit[27], White},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
@@ -117,14 +112,13 @@ TEST_F(PianoWindow, AMissBlinksTheRightKeyRedForOneSecond) {
         ask({c.asked});
         QTest::mouseClick(piano->vit[5], Qt::LeftButton);
         EXPECT_EQ(c.blinking->backColor(), c.normal);
-        EXPECT_TRUE(c.timer->isActive());
-        EXPECT_EQ(c.timer->interval(), 100);
+        EXPECT_EQ(piano->blinkingKey(), c.blinking);
         // Red first, every other step, five times within the second...
         for (int tick = 1; tick <= 10; ++tick) {
             blinkTicks(1);
             EXPECT_EQ(c.blinking->backColor(), tick % 2 ? Red : c.normal) << tick;
         }
-        EXPECT_TRUE(c.timer->isActive());
+        EXPECT_EQ(piano->blinkingKey(), c.blinking);
         // ...and back to normal at the first step after it.
         blinkTicks(1);
         EXPECT_EQ(c.blinking->backColor(), c.normal);
@@ -140,12 +134,10 @@ TEST_F(PianoWindow, ASecondMissEndsTheFirstBlinkAtOnce) {
     EXPECT_EQ(piano->vit[11]->backColor(), Red);
     QTest::mouseClick(piano->vit[0], Qt::LeftButton);  // half a second later
     EXPECT_EQ(piano->vit[11]->backColor(), White);
-    EXPECT_EQ(piano->BlinkStart, second + 0.5);
-    EXPECT_FALSE(piano->TimerFelBlinkV->isActive());
-    EXPECT_TRUE(piano->TimerFelBlinkS->isActive());
+    EXPECT_EQ(piano->blinkingKey(), piano->svart[2]);
     // The second blink has its full second from the second miss.
     blinkTicks(10);
-    EXPECT_TRUE(piano->TimerFelBlinkS->isActive());
+    EXPECT_EQ(piano->blinkingKey(), piano->svart[2]);
     blinkTicks(1);
     EXPECT_FALSE(blinking());
     EXPECT_EQ(piano->svart[2]->backColor(), Black);
@@ -162,7 +154,7 @@ TEST_F(PianoWindow, ARightAnswerLeavesTheBlinkRunning) {
     EXPECT_EQ(piano->vit[11]->backColor(), Red);
     EXPECT_EQ(piano->vit[17]->backColor(), White);
     blinkTicks(7);
-    EXPECT_TRUE(piano->TimerFelBlinkV->isActive());
+    EXPECT_EQ(piano->blinkingKey(), piano->vit[11]);
     blinkTicks(1);
     EXPECT_FALSE(blinking());
 }
@@ -179,7 +171,7 @@ TEST_F(PianoWindow, AMissOnTheSixteenthNoteBlinksOnThroughTheResultAndTheNextExe
     setMessageBoxHandler([&](const QString& title, const QString& text, MessageIcon icon) {
         boxes.boxes.push_back({title, text, icon});
         EXPECT_EQ(form.bldNot[15]->fillColor(), Red);
-        blinkingUnderBox = piano->TimerFelBlinkS->isActive();
+        blinkingUnderBox = piano->blinkingKey() == piano->svart[11];
         blinkTicks(1);  // the box is modal, but the timer goes on
         tickedUnderBox = piano->svart[11]->backColor();
     });
@@ -189,9 +181,9 @@ TEST_F(PianoWindow, AMissOnTheSixteenthNoteBlinksOnThroughTheResultAndTheNextExe
     EXPECT_EQ(boxes.boxes[0].text, "15/16");
     EXPECT_TRUE(blinkingUnderBox);
     EXPECT_EQ(tickedUnderBox, Red);
-    EXPECT_EQ(form.NoteIndex, 0);  // a new exercise
+    EXPECT_EQ(form.noteIndex(), 0);  // a new exercise
     blinkTicks(9);
-    EXPECT_TRUE(piano->TimerFelBlinkS->isActive());
+    EXPECT_EQ(piano->blinkingKey(), piano->svart[11]);
     blinkTicks(1);
     EXPECT_FALSE(blinking());
     EXPECT_EQ(piano->svart[11]->backColor(), Black);
@@ -222,7 +214,7 @@ TEST_F(PianoWindow, TheBlackMarginDragsTheWindowAndTheKeysDoNot) {
         QTest::mouseRelease(piano->client(), button, {}, QPoint(25, 15));
         EXPECT_EQ(piano->pos(), from + QPoint(20, 10));
     }
-    EXPECT_EQ(form.NoteIndex, 2);  // only the left button answers
+    EXPECT_EQ(form.noteIndex(), 2);  // only the left button answers
 }
 
 namespace {
@@ -245,7 +237,7 @@ TEST_F(PianoWindowMotion, OpensBelowTheMainWindowWhereverItStands) {
     EXPECT_EQ(piano->windowHandle()->transientParent(), form.windowHandle());
 
     int ticks = 0;
-    while (piano->TimerLoad->isActive()) {
+    while (piano->isOpening()) {
         piano->TimerLoad_Timer();
         EXPECT_EQ(piano->Height(), 120 * ++ticks);
     }
@@ -259,7 +251,7 @@ TEST_F(PianoWindowMotion, OpensBelowTheMainWindowWhereverItStands) {
     instruments.piano().open(true);
     EXPECT_EQ(keyboard(), piano);
     EXPECT_EQ(piano->Left(), 2400);
-    EXPECT_FALSE(piano->TimerLoad->isActive());
+    EXPECT_FALSE(piano->isOpening());
 }
 
 TEST_F(PianoWindowMotion, ClosingFoldsItUpAndUnloadsIt) {
@@ -273,10 +265,10 @@ TEST_F(PianoWindowMotion, ClosingFoldsItUpAndUnloadsIt) {
         for (int k = 0; k < c.openingTicks; ++k)
             piano->TimerLoad_Timer();
         const double top = piano->Top();
-        instruments.piano().startClosing();
+        instruments.piano().close();
         for (int k = 1; k < c.closingTicks; ++k) {
             piano->TimerUnload_Timer();
-            EXPECT_FALSE(piano->TimerLoad->isActive());
+            EXPECT_FALSE(piano->isOpening());
             EXPECT_EQ(piano->Height(), 120 * (c.openingTicks - k));
             EXPECT_EQ(piano->Top(), top);
             ASSERT_EQ(keyboard(), piano);
@@ -298,7 +290,7 @@ TEST_F(PianoWindowMotion, OpeningAgainLoadsAFreshWindowBelowTheMainWindow) {
     now += 0.1;
     first->TimerFelBlinkV_Timer();
     ASSERT_EQ(first->vit[11]->backColor(), Red);
-    instruments.piano().unload();
+    closeKeyboard();
     form.setLeft(3000);
 
     instruments.piano().open(true);
@@ -306,14 +298,12 @@ TEST_F(PianoWindowMotion, OpeningAgainLoadsAFreshWindowBelowTheMainWindow) {
     ASSERT_TRUE(second);
     EXPECT_EQ(second->Left(), 900);
     EXPECT_EQ(second->Height(), 0);
-    EXPECT_EQ(second->BlinkWhiteKey, 0);
-    EXPECT_FALSE(second->TimerFelBlinkV->isActive());
+    EXPECT_EQ(second->blinkingKey(), nullptr);
     EXPECT_EQ(second->vit[11]->backColor(), White);
 }
 
 TEST_F(PianoWindowMotion, ClosingAWindowThatIsNotOpenDoesNothing) {
-    instruments.piano().startClosing();
-    instruments.piano().stopOpening();
-    instruments.piano().unload();
+    instruments.piano().close();
+    EXPECT_TRUE(instruments.piano().closingStep());
     EXPECT_EQ(keyboard(), nullptr);
 }

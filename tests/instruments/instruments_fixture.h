@@ -21,9 +21,9 @@ protected:
 
     // The notes from the one being asked onwards get these pitch codes.
     void ask(std::initializer_list<PitchCode> codes) {
-        int note = form.NoteIndex;
+        int note = form.noteIndex();
         for (PitchCode code : codes)
-            form.bldNot[note++]->Tag = pitchCodeText(code);
+            form.setPitchForTest(note++, code);
     }
 
     FrmKlavier* keyboard() { return instruments.piano().frmKlavier(); }
@@ -31,8 +31,15 @@ protected:
     // Opens the piano window and lets it grow to its full height.
     FrmKlavier* openKeyboard() {
         instruments.piano().open(true);
-        while (keyboard()->TimerLoad->isActive())
+        while (keyboard()->isOpening())
             keyboard()->TimerLoad_Timer();
         return keyboard();
+    }
+
+    // Closes the piano window and lets it fold shut and unload.
+    void closeKeyboard() {
+        instruments.piano().close();
+        while (FrmKlavier* open = keyboard())
+            open->TimerUnload_Timer();
     }
 };

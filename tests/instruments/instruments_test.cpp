@@ -39,8 +39,8 @@ protected:
         form.RegisterAnswer(false);
     }
     void expectNewExercise() {
-        EXPECT_EQ(form.NoteIndex, 0);
-        EXPECT_EQ(form.ErrorCount, 0);
+        EXPECT_EQ(form.noteIndex(), 0);
+        EXPECT_EQ(form.errorCount(), 0);
         EXPECT_EQ(form.bldNot[0]->fillColor(), Black);
         for (int k = 0; k < 5; ++k)
             EXPECT_TRUE(form.Check[k]->isChecked()) << k;
@@ -150,14 +150,14 @@ TEST_F(InstrumentChoice, LeavingThePianoClosesItsWindow) {
     for (QAction* away : {form.mnuFileInsGitarr, form.mnuFileInsNotnamn}) {
         FrmKlavier* piano = openKeyboard();
         away->trigger();
-        EXPECT_TRUE(piano->TimerUnload->isActive());
+        EXPECT_TRUE(piano->isClosing());
         while (keyboard())
             piano->TimerUnload_Timer();
         form.mnuFileInsPiano->trigger();
         ASSERT_TRUE(keyboard());
-        EXPECT_TRUE(keyboard()->TimerLoad->isActive());
+        EXPECT_TRUE(keyboard()->isOpening());
         EXPECT_EQ(keyboard()->Height(), 0);
-        instruments.piano().unload();
+        closeKeyboard();
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(InstrumentChoice, WithoutThePianoCheckedTheKeyboardIsLeftAlone) {
     form.mnuFileInsGitarr->trigger();
     form.mnuFileInsNotnamn->trigger();
     EXPECT_EQ(keyboard(), piano);
-    EXPECT_TRUE(piano->TimerUnload->isActive());
+    EXPECT_TRUE(piano->isClosing());
     EXPECT_EQ(piano->Height(), 2160 - 240);
 }
 
@@ -183,10 +183,10 @@ TEST_F(InstrumentChoice, ThePianoChosenWhileItsWindowClosesKeepsItOpen) {
     form.mnuFileInsPiano->trigger();
     EXPECT_TRUE(form.mnuFileInsPiano->isChecked());
     EXPECT_EQ(keyboard(), piano);
-    EXPECT_FALSE(piano->TimerUnload->isActive());
+    EXPECT_FALSE(piano->isClosing());
     // It grows back to its full height from where it was.
     int ticks = 0;
-    while (piano->TimerLoad->isActive()) {
+    while (piano->isOpening()) {
         piano->TimerLoad_Timer();
         ++ticks;
     }

@@ -41,24 +41,24 @@ TEST(KeyboardKeys, PitchesWithoutAKey) {
 // in 18; a window caught at 1080 while opening closes on the ninth tick.
 TEST(KeyboardMotion, OpeningAndClosingTicks) {
     struct Case {
-        KeyboardStep (*step)(double);
+        SizeStep (*step)(double);
         double from;
         int ticks;
         double end;
     };
     const Case cases[] = {
         {keyboardOpeningStep, 0, 18, 2160}, {keyboardOpeningStep, 1080, 9, 2160},
-        {keyboardClosingStep, 2160, 18, 0}, {keyboardClosingStep, 1080, 9, 0},
-        {keyboardClosingStep, 100, 1, 0},
+        {foldShutStep, 2160, 18, 0},        {foldShutStep, 1080, 9, 0},
+        {foldShutStep, 100, 1, 0},
     };
     for (const Case& c : cases) {
-        KeyboardStep s{c.from, false};
+        SizeStep s{c.from, false};
         int ticks = 0;
         while (!s.done && ticks < 100) {
-            s = c.step(s.height);
+            s = c.step(s.size);
             ++ticks;
         }
         EXPECT_EQ(ticks, c.ticks) << c.from;
-        EXPECT_EQ(s.height, c.end) << c.from;
+        EXPECT_EQ(s.size, c.end) << c.from;
     }
 }

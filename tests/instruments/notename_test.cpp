@@ -66,8 +66,8 @@ TEST_F(NoteNames, EveryCharacterIsOneJudgedAnswer) {
         EXPECT_EQ(form.lblSvar->text(), c.caption);
         EXPECT_EQ(form.lblSvar->size(), form.lblSvar->sizeHint());
         EXPECT_EQ(form.bldNot[0]->fillColor(), c.correct ? Green : Red);
-        EXPECT_EQ(form.ErrorCount, c.correct ? 0 : 1);
-        EXPECT_EQ(form.NoteIndex, 1);
+        EXPECT_EQ(form.errorCount(), c.correct ? 0 : 1);
+        EXPECT_EQ(form.noteIndex(), 1);
     }
 }
 
@@ -78,8 +78,8 @@ TEST_F(NoteNames, KeysThatTypeNothingAreNoAnswer) {
         const QString text = key == Qt::Key_Delete ? "\x7f" : key == Qt::Key_Tab ? "\t" : "";
         type(key, text);
     }
-    EXPECT_EQ(form.NoteIndex, 0);
-    EXPECT_EQ(form.ErrorCount, 0);
+    EXPECT_EQ(form.noteIndex(), 0);
+    EXPECT_EQ(form.errorCount(), 0);
     EXPECT_EQ(form.txtNotnamn->text(), "");
     EXPECT_EQ(form.lblSvar->text(), Prompt);
 }
@@ -92,8 +92,8 @@ TEST_F(NoteNames, QuickKeysAnswerConsecutiveNotesAndTheBoxKeepsTheLast) {
     QTest::sendKeyEvent(QTest::Press, form.txtNotnamn, Qt::Key_E, QStringLiteral("e"),
                         Qt::NoModifier);
     EXPECT_EQ(form.txtNotnamn->text(), "E");
-    EXPECT_EQ(form.NoteIndex, 3);
-    EXPECT_EQ(form.ErrorCount, 1);
+    EXPECT_EQ(form.noteIndex(), 3);
+    EXPECT_EQ(form.errorCount(), 1);
     EXPECT_EQ(form.bldNot[0]->fillColor(), Green);
     EXPECT_EQ(form.bldNot[1]->fillColor(), Red);
     EXPECT_EQ(form.bldNot[2]->fillColor(), Green);
@@ -120,6 +120,6 @@ TEST_F(NoteNames, TheSixteenthKeyShowsItsVerdictUnderTheResultThenThePrompt) {
     EXPECT_EQ(form.lblSvar->text(), Prompt);
     EXPECT_EQ(form.lblSvar->size(), form.lblSvar->sizeHint());
     EXPECT_EQ(form.txtNotnamn->text(), "");
-    EXPECT_EQ(form.NoteIndex, 0);
-    EXPECT_EQ(form.ErrorCount, 0);
+    EXPECT_EQ(form.noteIndex(), 0);
+    EXPECT_EQ(form.errorCount(), 0);
 }

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     // Piano: two right answers and a miss, the right key in its first red flash.
     form.mnuFileInsPiano->trigger();
     FrmKlavier* piano = instruments.piano().frmKlavier();
-    while (piano->TimerLoad->isActive())
+    while (piano->isOpening())
         piano->TimerLoad_Timer();
     auto pressKey = [&](PitchCode code) {
         const auto key = keyOfPitch(code);
@@ -76,10 +76,10 @@ int main(int argc, char** argv) {
     pressKey(form.currentPitch());
     pressKey(wrongPitch(form));
     now += 0.1;
-    if (piano->TimerFelBlinkV->isActive())
-        piano->TimerFelBlinkV_Timer();
-    else
+    if (piano->blinkingKey()->isBlack())
         piano->TimerFelBlinkS_Timer();
+    else
+        piano->TimerFelBlinkV_Timer();
     const QSize pianoSize = piano->size();
     saved &= save(
         onDesktop({pianoSize.width() + 2 * margin, form.height() + pianoSize.height() + 2 * margin},
@@ -108,6 +108,5 @@ int main(int argc, char** argv) {
     saved &= save(onDesktop(mainShot, {{&form, QPoint(margin, margin)}}), folder,
                   QStringLiteral("notnamn.png"));
 
-    instruments.piano().unload();
     return saved ? 0 : 1;
 }

@@ -13,14 +13,14 @@ protected:
     }
     FrmHelp* openFully() {
         FrmHelp* help = open();
-        ticksUntilStopped(help->TimerLoad, [help] { help->TimerLoad_Timer(); });
+        ticksUntilStopped([help] { return help->isOpening(); }, [help] { help->TimerLoad_Timer(); });
         return help;
     }
     static int typeAll(FrmHelp* help) {
-        return ticksUntilStopped(help->Timer2, [help] { help->Timer2_Timer(); });
+        return ticksUntilStopped([help] { return help->isTyping(); }, [help] { help->Timer2_Timer(); });
     }
     static int closeFully(FrmHelp* help) {
-        return ticksUntilStopped(help->TimerUnload, [help] { help->TimerUnload_Timer(); });
+        return ticksUntilStopped([help] { return help->isClosing(); }, [help] { help->TimerUnload_Timer(); });
     }
     static void clickOK(FrmHelp* help) { QTest::mouseClick(help->OK, Qt::LeftButton); }
 };
@@ -32,19 +32,19 @@ TEST_F(AboutWindow, OpensCentredIn25TicksAndOnlyThenTypes) {
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->Height(), 0);
-    EXPECT_TRUE(help->TimerLoad->isActive());
+    EXPECT_TRUE(help->isOpening());
     const double startTop = help->Top();
 
     int ticks = 0;
-    while (help->TimerLoad->isActive()) {
-        EXPECT_FALSE(help->Timer2->isActive());
+    while (help->isOpening()) {
+        EXPECT_FALSE(help->isTyping());
         help->TimerLoad_Timer();
         ++ticks;
     }
     EXPECT_EQ(ticks, 25);
     EXPECT_EQ(help->Height(), 3000);
     EXPECT_EQ(help->Top(), startTop - 1500);
-    EXPECT_TRUE(help->Timer2->isActive());
+    EXPECT_TRUE(help->isTyping());
     EXPECT_EQ(help->Label1->text(), QString());
 
     // The offscreen screen is 800 x 800 px: the open window stands in its middle.
@@ -56,7 +56,7 @@ TEST_F(AboutWindow, OpensCentredIn25TicksAndOnlyThenTypes) {
 
 TEST_F(AboutWindow, TypesTheHeadingAndCreditsOneCharacterATick) {
     FrmHelp* help = openFully();
-    const QString text = help->Text1;
+    const QString text = help->fullText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Om Klangvik 1.4\r\n\r\n")));
     EXPECT_EQ(text.count(QStringLiteral("Om Klangvik")), 1);
     const QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -78,7 +78,7 @@ TEST_F(AboutWindow, TypesTheHeadingAndCreditsOneCharacterATick) {
 
     EXPECT_EQ(17 + typeAll(help), text.size());
     EXPECT_EQ(help->Label1->text(), text);
-    EXPECT_TRUE(help->timerLine->isActive());
+    EXPECT_TRUE(help->isPulsing());
     EXPECT_FALSE(help->lblReg[0]->text().isEmpty());
     EXPECT_FALSE(help->lblReg[1]->text().isEmpty());
 }
@@ -89,12 +89,12 @@ TEST_F(AboutWindow, LineStartsAtTheCentreAndContinuesAcrossOpenings) {
     EXPECT_LT(help->Line1->from().x(), 0);  // outside until it moves
 
     help->timerLine_Timer();
-    EXPECT_EQ(FrmHelp::LineAngle, 4);
+    EXPECT_EQ(shell.aboutLineAngle(), 4);
     EXPECT_EQ(help->Line1->from(), QPoint(170, 124));  // 163 + 6.98
     EXPECT_EQ(help->Line1->to(), QPoint(156, 124));    // 163 - 6.98
     for (int tick = 0; tick < 9; ++tick)
         help->timerLine_Timer();
-    EXPECT_EQ(FrmHelp::LineAngle, 40);
+    EXPECT_EQ(shell.aboutLineAngle(), 40);
 
     clickOK(help);
     closeFully(help);
@@ -104,7 +104,7 @@ TEST_F(AboutWindow, LineStartsAtTheCentreAndContinuesAcrossOpenings) {
     help = openFully();
     typeAll(help);
     help->timerLine_Timer();
-    EXPECT_EQ(FrmHelp::LineAngle, 44);
+    EXPECT_EQ(shell.aboutLineAngle(), 44);
 }
 
 TEST_F(AboutWindow, OKWhileTypingFoldsIn25TicksAsTheTypingGoesOn) {
@@ -113,12 +113,12 @@ TEST_F(AboutWindow, OKWhileTypingFoldsIn25TicksAsTheTypingGoesOn) {
         help->Timer2_Timer();
     const double top = help->Top();
     clickOK(help);
-    EXPECT_TRUE(help->TimerUnload->isActive());
+    EXPECT_TRUE(help->isClosing());
 
     int ticks = 0;
-    while (help->TimerUnload->isActive()) {
+    while (help->isClosing()) {
         help->TimerUnload_Timer();
-        if (help->TimerUnload->isActive())
+        if (help->isClosing())
             help->Timer2_Timer();
         ++ticks;
     }
@@ -127,7 +127,7 @@ TEST_F(AboutWindow, OKWhileTypingFoldsIn25TicksAsTheTypingGoesOn) {
     EXPECT_EQ(help->Top(), top);
     EXPECT_EQ(help->Label1->text().size(), 5 + 24);
     EXPECT_FALSE(help->isVisible());
-    EXPECT_FALSE(help->Timer2->isActive());
+    EXPECT_FALSE(help->isTyping());
 }
 
 TEST_F(AboutWindow, CloseWhileGrowingStopsTheGrowthAtOnce) {
@@ -137,10 +137,10 @@ TEST_F(AboutWindow, CloseWhileGrowingStopsTheGrowthAtOnce) {
     ASSERT_EQ(help->Height(), 1080);
     clickOK(help);
     help->TimerUnload_Timer();
-    EXPECT_FALSE(help->TimerLoad->isActive());
+    EXPECT_FALSE(help->isOpening());
     EXPECT_EQ(help->Height(), 960);
     EXPECT_EQ(1 + closeFully(help), 9);
-    EXPECT_FALSE(help->Timer2->isActive());
+    EXPECT_FALSE(help->isTyping());
     EXPECT_EQ(help->Label1->text(), QString());
 }
 
@@ -150,7 +150,7 @@ TEST_F(AboutWindow, OpenRequestDoesNothingWhileTheWindowIsShown) {
         help->TimerLoad_Timer();
     const std::function<void()> phases[] = {
         [] {},  // growing
-        [&] { ticksUntilStopped(help->TimerLoad, [help] { help->TimerLoad_Timer(); }); },
+        [&] { ticksUntilStopped([help] { return help->isOpening(); }, [help] { help->TimerLoad_Timer(); }); },
         [&] { help->Timer2_Timer(); },  // typing
         [&] {                           // shrinking
             clickOK(help);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "motion.h"
+#include "steps.h"
 
 namespace {
 
@@ -85,23 +86,20 @@ TEST(Opening, AboutWindowOpensAndClosesIn25TicksEach) {
     EXPECT_EQ(s.top, 4500);
 
     int closing = 0;
-    for (s.done = false; !s.done; ++closing) {
-        s = aboutClosingStep(s.height, s.top);
-        EXPECT_EQ(s.top, 4500);  // folds towards its top edge
-    }
+    for (SizeStep shut{s.height, false}; !shut.done; ++closing)
+        shut = foldShutStep(shut.size);
     EXPECT_EQ(closing, 25);
-    EXPECT_EQ(s.height, 0);
 }
 
-TEST(Opening, AboutWindowClosesBelow120AtHeightZero) {
+TEST(Opening, FoldingShutEndsBelow120AtHeightZero) {
     const struct {
         double height;
         double next;
         bool done;
     } cases[] = {{240, 120, false}, {239, 0, true}, {130, 0, true}, {0, 0, true}};
     for (const auto& c : cases) {
-        const HeightStep s = aboutClosingStep(c.height, 0);
-        EXPECT_EQ(s.height, c.next) << c.height;
+        const SizeStep s = foldShutStep(c.height);
+        EXPECT_EQ(s.size, c.next) << c.height;
         EXPECT_EQ(s.done, c.done) << c.height;
     }
 }
@@ -119,27 +117,6 @@ TEST(Exit, FoldTakes19TicksToAThinLineAcrossTheMiddle) {
     EXPECT_EQ(heights[17], 240);
     EXPECT_EQ(s.height, 45);  // 40 after the step, then set to 45
     EXPECT_EQ(s.top, 3000 + 1900);
-}
-
-TEST(Exit, ChordViewerShrinksUntilAtMost150) {
-    const struct {
-        double width;
-        double next;
-        bool done;
-    } cases[] = {{2700, 2400, false}, {451, 151, false}, {450, 150, true}, {300, 0, true}};
-    for (const auto& c : cases) {
-        const WidthStep s = chordShrinkStep(c.width);
-        EXPECT_EQ(s.width, c.next) << c.width;
-        EXPECT_EQ(s.done, c.done) << c.width;
-    }
-    WidthStep s{2700, false};
-    int ticks = 0;
-    while (!s.done) {
-        s = chordShrinkStep(s.width);
-        ++ticks;
-    }
-    EXPECT_EQ(ticks, 9);
-    EXPECT_EQ(s.width, 0);
 }
 
 TEST(Slides, TicksToLeaveTheScreenFollowTheScreenHeight) {

@@ -10,7 +10,8 @@
 #include "windowshell.h"
 
 // A piano or chord window that records what the shell asks of it. Its window
-// opens at once at its full size; its own animations are not the shell's.
+// opens at once at its full size; its own animations are not the shell's, and
+// a closing driven from outside takes `stepsToClose` steps.
 class FakeCompanion : public CompanionWindow {
 public:
     explicit FakeCompanion(QSize designed) : m_designed(designed) {}
@@ -22,26 +23,28 @@ public:
             m_window = std::make_unique<KWindow>(m_designed);
         m_window->show();
     }
-    void startClosing() override { ++closings; }
-    void stopOpening() override { ++stoppedOpenings; }
-    void unload() override {
-        ++unloads;
-        m_window.reset();
+    void close() override { ++closings; }
+    bool closingStep() override {
+        ++closingSteps;
+        if (m_window && closingSteps % stepsToClose == 0)
+            m_window.reset();
+        return !m_window;
     }
 
     std::vector<bool> opens;  // ownedByMain of every open
-    int closings = 0, stoppedOpenings = 0, unloads = 0;
+    int closings = 0, closingSteps = 0;
+    int stepsToClose = 9;
 
 private:
     QSize m_designed;
     std::unique_ptr<KWindow> m_window;
 };
 
-// Calls tick until timer stops; the number of ticks it took.
-inline int ticksUntilStopped(const QTimer* timer, const std::function<void()>& tick,
-                             int limit = 1000) {
+// Calls tick while the animation runs; the number of ticks it took.
+inline int ticksUntilStopped(const std::function<bool()>& running,
+                             const std::function<void()>& tick, int limit = 1000) {
     int ticks = 0;
-    while (timer->isActive() && ticks < limit) {
+    while (running() && ticks < limit) {
         tick();
         ++ticks;
     }
@@ -69,7 +72,6 @@ protected:
                               [this](int code) { exitCodes.push_back(code); }}};
 
     ShellTest() {
-        FrmHelp::LineAngle = 0;
         main.setLeft(CentredLeft);
         main.setTop(4320);
         main.setHeight(3840);

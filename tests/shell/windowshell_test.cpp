@@ -7,32 +7,28 @@
 
 namespace {
 
-enum class Instrument { Piano, Guitar, NoteNames };
-
 class Shell : public ShellTest {
 protected:
     int slideOut() {
-        return ticksUntilStopped(main.TimerFadeOut, [this] { shell.TimerFadeOut_Timer(); });
+        return ticksUntilStopped([this] { return shell.isSlidingOut(); },
+                                 [this] { shell.TimerFadeOut_Timer(); });
     }
     int restore() {
-        return ticksUntilStopped(main.TimerFadeIn, [this] { shell.TimerFadeIn_Timer(); });
+        return ticksUntilStopped([this] { return shell.isRestoring(); },
+                                 [this] { shell.TimerFadeIn_Timer(); });
     }
     // Ticks of the exit sequence while it is in the given phase.
-    int ticksInPhase(int phase) {
+    int ticksInPhase(WindowShell::ExitPhase phase) {
         int ticks = 0;
-        while (shell.UnloadPhase == phase && ticks < 1000) {
+        while (shell.exitPhase() == phase && ticks < 1000) {
             shell.TimerUnload_Timer();
             ++ticks;
         }
         return ticks;
     }
-    void choose(Instrument instrument) {
-        main.mnuFileInsPiano->setChecked(instrument == Instrument::Piano);
-        main.mnuFileInsGitarr->setChecked(instrument == Instrument::Guitar);
-        main.mnuFileInsNotnamn->setChecked(instrument == Instrument::NoteNames);
-    }
+    void choose(Instrument instrument) { main.arrangeFor(instrument); }
     void showChordViewer() {
-        main.mnuFileShowackord->setChecked(true);
+        main.setChordViewerWanted(true);
         chords.open(false);
         chords.window()->setWidth(2700);
         chords.opens.clear();
@@ -40,7 +36,8 @@ protected:
     FrmHelp* showAbout() {
         main.mnuHelpAbout->trigger();
         FrmHelp* help = shell.frmHelp();
-        ticksUntilStopped(help->TimerLoad, [help] { help->TimerLoad_Timer(); });
+        ticksUntilStopped([help] { return help->isOpening(); },
+                          [help] { help->TimerLoad_Timer(); });
         return help;
     }
     void hideAndSlideOut() {
@@ -57,44 +54,38 @@ TEST_F(Shell, OpeningTakes32TicksThenOpensThePianoAndMakesANewExercise) {
         piano.opens.clear();
         main.setHeight(0);
         main.setTop(6000);
-        main.TimerLoad->start();
+        shell.startOpening();
+        main.setTop(6000);
         for (int tick = 1; tick < 32; ++tick)
             shell.TimerLoad_Timer();
-        EXPECT_TRUE(main.TimerLoad->isActive());
+        EXPECT_TRUE(shell.isOpening());
         EXPECT_TRUE(piano.opens.empty());
 
         choose(chosen);  // the user may pick another instrument meanwhile
-        main.NoteIndex = 5;
+        for (int k = 0; k < 5; ++k)
+            main.RegisterAnswer(true);
         shell.TimerLoad_Timer();
-        EXPECT_FALSE(main.TimerLoad->isActive());
+        EXPECT_FALSE(shell.isOpening());
         EXPECT_EQ(main.Height(), 3840);
         EXPECT_EQ(main.Top(), 6000 - 1920);
-        EXPECT_EQ(main.NoteIndex, 0);  // a fresh exercise
+        EXPECT_EQ(main.noteIndex(), 0);  // a fresh exercise
         EXPECT_EQ(piano.opens,
                   (chosen == Instrument::Piano ? std::vector<bool>{true} : std::vector<bool>{}));
     }
 }
 
-TEST_F(Shell, MainWindowTimersAndMenuEntriesDriveTheShell) {
-    for (QTimer* timer : {main.TimerLoad, main.TimerFadeOut, main.TimerUnload})
-        timer->setInterval(0);
-
-    main.setHeight(0);
-    main.TimerLoad->start();
-    QCoreApplication::processEvents();
-    main.TimerLoad->stop();
-    EXPECT_EQ(main.Height(), 120);
+TEST_F(Shell, TheSequencesRunOnTheirOwnTimers) {
+    auto advances = [](const std::function<bool()>& moved) { return QTest::qWaitFor(moved, 5000); };
+    shell.startOpening();
+    EXPECT_TRUE(advances([this] { return main.Height() > 0; }));
 
     main.setHeight(3840);
+    main.setLeft(CentredLeft);
     main.mnuFileHide->trigger();
-    QCoreApplication::processEvents();
-    main.TimerFadeOut->stop();
-    EXPECT_GT(main.Left(), CentredLeft);
+    EXPECT_TRUE(advances([this] { return main.Left() > CentredLeft; }));
 
     main.mnuFileExit->trigger();
-    QCoreApplication::processEvents();
-    main.TimerUnload->stop();
-    EXPECT_LT(main.Height(), 3840);
+    EXPECT_TRUE(advances([this] { return main.Height() < 3840; }));
 }
 
 struct HideCase {
@@ -122,13 +113,13 @@ TEST_P(HideAndRestore, ClosesTheOtherWindowsAndBringsBackTheMarkedOnes) {
     EXPECT_EQ(piano.closings, withPiano ? 1 : 0);
     EXPECT_EQ(chords.closings, c.chordViewer ? 1 : 0);
     if (help) {
-        EXPECT_TRUE(help->TimerUnload->isActive());
-        ticksUntilStopped(help->TimerUnload, [help] { help->TimerUnload_Timer(); });
+        EXPECT_TRUE(help->isClosing());
+        ticksUntilStopped([help] { return help->isClosing(); },
+                          [help] { help->TimerUnload_Timer(); });
         runDeferredDeletes();
     }
     EXPECT_FALSE(main.mnuFileHide->isEnabled());
-    EXPECT_EQ(shell.HomeLeft, CentredLeft);
-    EXPECT_EQ(shell.SlideSpeed, 0.5f);
+    EXPECT_EQ(shell.homeLeft(), CentredLeft);
 
     EXPECT_EQ(slideOut(), 37);
     EXPECT_TRUE(isHidden(main.Left(), main.Width()));
@@ -136,7 +127,7 @@ TEST_P(HideAndRestore, ClosesTheOtherWindowsAndBringsBackTheMarkedOnes) {
 
     emit shell.tray()->activated(QSystemTrayIcon::Trigger);
     int ticks = 0;
-    while (main.TimerFadeIn->isActive()) {
+    while (shell.isRestoring()) {
         EXPECT_FALSE(main.mnuFileHide->isEnabled());
         EXPECT_TRUE(piano.opens.empty());
         EXPECT_TRUE(chords.opens.empty());
@@ -170,7 +161,7 @@ TEST_F(Shell, RestoreLandsOnTheLeftRoundedHalfToEven) {
     for (const auto& c : cases) {
         main.setLeft(c[0]);
         hideAndSlideOut();
-        EXPECT_EQ(shell.HomeLeft, c[1]) << c[0];
+        EXPECT_EQ(shell.homeLeft(), c[1]) << c[0];
         shell.TrayIcon_Message(TrayMessage::LeftButtonUp);
         restore();
         EXPECT_EQ(main.Left(), c[1]) << c[0];
@@ -186,7 +177,7 @@ TEST_F(Shell, TrayClicksWhileOnScreenHiddenAndComingBack) {
 
     // On screen: a left click does nothing, a right click pops up the menu.
     emit tray->activated(QSystemTrayIcon::Trigger);
-    EXPECT_FALSE(main.TimerFadeIn->isActive());
+    EXPECT_FALSE(shell.isRestoring());
     EXPECT_FALSE(main.mnuFile->isVisible());
     emit tray->activated(QSystemTrayIcon::Context);
     EXPECT_TRUE(main.mnuFile->isVisible());
@@ -196,7 +187,7 @@ TEST_F(Shell, TrayClicksWhileOnScreenHiddenAndComingBack) {
     hideAndSlideOut();
     emit tray->activated(QSystemTrayIcon::Context);
     EXPECT_FALSE(main.mnuFile->isVisible());
-    EXPECT_TRUE(main.TimerFadeIn->isActive());
+    EXPECT_TRUE(shell.isRestoring());
 
     // One step in, the window counts as on screen again.
     shell.TimerFadeIn_Timer();
@@ -220,7 +211,7 @@ TEST_F(Shell, DoubleClickWhileHiddenRestoresOnce) {
     EXPECT_EQ(restore(), 37);
     EXPECT_EQ(main.Left(), CentredLeft);
     emit shell.tray()->activated(QSystemTrayIcon::DoubleClick);
-    EXPECT_FALSE(main.TimerFadeIn->isActive());
+    EXPECT_FALSE(shell.isRestoring());
 }
 
 TEST_F(Shell, WithoutANotificationAreaTheWindowCannotHide) {
@@ -229,7 +220,7 @@ TEST_F(Shell, WithoutANotificationAreaTheWindowCannotHide) {
     EXPECT_EQ(shell.tray(), nullptr);
     EXPECT_FALSE(main.mnuFileHide->isEnabled());
     main.mnuFileHide->trigger();
-    EXPECT_FALSE(main.TimerFadeOut->isActive());
+    EXPECT_FALSE(shell.isSlidingOut());
 }
 
 TEST_F(Shell, ExitWithoutChordViewerFoldsSlidesAwayAndEnds) {
@@ -237,21 +228,20 @@ TEST_F(Shell, ExitWithoutChordViewerFoldsSlidesAwayAndEnds) {
     piano.open(true);
     main.mnuFileExit->trigger();
     EXPECT_EQ(piano.closings, 1);
-    EXPECT_TRUE(main.TimerUnload->isActive());
-    EXPECT_EQ(shell.UnloadPhase, 2);
+    EXPECT_TRUE(shell.isExiting());
+    EXPECT_EQ(shell.exitPhase(), WindowShell::ExitPhase::Fold);
 
-    EXPECT_EQ(ticksInPhase(2), 19);
+    EXPECT_EQ(ticksInPhase(WindowShell::ExitPhase::Fold), 19);
     EXPECT_EQ(main.Height(), 45);
     EXPECT_EQ(main.Top(), 4320 + 1900);
-    EXPECT_EQ(shell.SlideSpeed, 0.7f);
 
-    EXPECT_EQ(ticksInPhase(3), 51);
+    EXPECT_EQ(ticksInPhase(WindowShell::ExitPhase::SlideAway), 51);
     EXPECT_TRUE(isHidden(main.Left(), main.Width()));
     EXPECT_NE(shell.tray(), nullptr);
     EXPECT_TRUE(exitCodes.empty());
 
     shell.TimerUnload_Timer();
-    EXPECT_FALSE(main.TimerUnload->isActive());
+    EXPECT_FALSE(shell.isExiting());
     EXPECT_EQ(shell.tray(), nullptr);
     EXPECT_EQ(exitCodes, std::vector<int>{0});
 }
@@ -259,18 +249,17 @@ TEST_F(Shell, ExitWithoutChordViewerFoldsSlidesAwayAndEnds) {
 TEST_F(Shell, ExitShrinksAnOpenChordViewerFirst) {
     showChordViewer();
     main.mnuFileExit->trigger();
-    EXPECT_EQ(shell.UnloadPhase, 1);
+    EXPECT_EQ(shell.exitPhase(), WindowShell::ExitPhase::ShrinkChordViewer);
     EXPECT_EQ(chords.closings, 0);  // its own closing is not started
 
     int ticks = 0;
-    while (shell.UnloadPhase == 1) {
+    while (shell.exitPhase() == WindowShell::ExitPhase::ShrinkChordViewer) {
         shell.TimerUnload_Timer();
         ++ticks;
         EXPECT_EQ(main.Height(), 3840);
-        EXPECT_EQ(chords.stoppedOpenings, ticks);
+        EXPECT_EQ(chords.closingSteps, ticks);
     }
-    EXPECT_EQ(ticks, 9);
-    EXPECT_EQ(chords.unloads, 1);
+    EXPECT_EQ(ticks, chords.stepsToClose);
     EXPECT_EQ(chords.window(), nullptr);
 
     shell.TimerUnload_Timer();
@@ -278,12 +267,12 @@ TEST_F(Shell, ExitShrinksAnOpenChordViewerFirst) {
 }
 
 TEST_F(Shell, ExitWithTheViewerMarkedButClosedFoldsOnTheFirstTick) {
-    main.mnuFileShowackord->setChecked(true);
+    main.setChordViewerWanted(true);
     main.mnuFileExit->trigger();
     shell.TimerUnload_Timer();
     EXPECT_EQ(main.Height(), 3640);
-    EXPECT_EQ(shell.UnloadPhase, 2);
-    EXPECT_EQ(chords.unloads, 0);
+    EXPECT_EQ(shell.exitPhase(), WindowShell::ExitPhase::Fold);
+    EXPECT_EQ(chords.closingSteps, 0);
 }
 
 TEST_F(Shell, ExitClosesOnlyTheWindowsThatAreShown) {
@@ -294,7 +283,7 @@ TEST_F(Shell, ExitClosesOnlyTheWindowsThatAreShown) {
 
     FrmHelp* help = showAbout();
     main.mnuFileExit->trigger();
-    EXPECT_TRUE(help->TimerUnload->isActive());
+    EXPECT_TRUE(help->isClosing());
 }
 
 TEST_F(Shell, ExitChosenDuringASlideEnds) {
@@ -314,10 +303,10 @@ TEST_F(Shell, ExitChosenDuringASlideEnds) {
         }
         main.mnuFileExit->trigger();
         // The slide's own timer ticks beside the exit's.
-        for (int tick = 0; tick < 1000 && main.TimerUnload->isActive(); ++tick) {
-            if (main.TimerFadeOut->isActive())
+        for (int tick = 0; tick < 1000 && shell.isExiting(); ++tick) {
+            if (shell.isSlidingOut())
                 shell.TimerFadeOut_Timer();
-            if (main.TimerFadeIn->isActive())
+            if (shell.isRestoring())
                 shell.TimerFadeIn_Timer();
             shell.TimerUnload_Timer();
         }

@@ -46,15 +46,13 @@ long residentBytes() {
     return fields.size() > 1 ? fields[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
-enum class Instrument { Piano, Guitar, NoteNames };
-
 class Soak : public ::testing::Test {
 protected:
     std::minstd_rand rng{2024};  // the notes, the same in every run
     double now = 0;              // seconds, the piano blink's clock
     FrmHuvud main{[this] { return double(rng() - rng.min()) / (rng.max() - rng.min() + 1.0); }};
     Instruments instruments{main, [this] { return now; }};
-    ChordViewer chords{main, main.mnuFileShowackord};
+    ChordViewer chords{main};
     WindowShell shell{
         main, instruments.piano(), chords,
         Desktop{[] { return 768.0 * TwipsPerPixel; }, [] { return true; }, [](int) {}}};
@@ -68,15 +66,11 @@ protected:
         QPixmapCache::setCacheLimit(0);
         previousBoxes = setMessageBoxHandler(
             [this](const QString&, const QString& text, MessageIcon) { ++results[text]; });
-        FrmHuvud::onChosen(main.mnuFileShowackord, [this] { chords.mnuFileShowackord_Click(); });
         // The startup of the program: the main window opens from a line
-        // across the middle of a 1024 x 768 screen, then the piano opens.
-        main.setHeight(0);
-        main.setLeft(4380);
-        main.setTop(5760);
+        // across the middle of the screen, then the piano opens.
+        shell.startOpening();
         shell.TrayIconAdd();
         chords.checkChordFileAtStartup();
-        main.TimerLoad->start();
         main.NewExercise();
         main.show();
         settle();
@@ -90,26 +84,24 @@ protected:
     void settle() {
         for (int round = 0; round < 1000; ++round) {
             bool ticked = false;
-            const auto tick = [&ticked](QTimer* timer, const std::function<void()>& step) {
-                if (timer->isActive()) {
+            const auto tick = [&ticked](bool running, const std::function<void()>& step) {
+                if (running) {
                     step();
                     ticked = true;
                 }
             };
-            tick(main.TimerLoad, [this] { shell.TimerLoad_Timer(); });
-            tick(main.TimerFadeOut, [this] { shell.TimerFadeOut_Timer(); });
-            tick(main.TimerFadeIn, [this] { shell.TimerFadeIn_Timer(); });
-            if (FrmKlavier* k = piano()) {
-                tick(k->TimerLoad, [k] { k->TimerLoad_Timer(); });
-                tick(k->TimerUnload, [k] { k->TimerUnload_Timer(); });
-            }
-            if (FrmAckord* viewer = chords.window()) {
-                tick(viewer->TimerLoad, [viewer] { viewer->TimerLoad_Timer(); });
-                tick(viewer->TimerUnload, [viewer] { viewer->TimerUnload_Timer(); });
+            tick(shell.isOpening(), [this] { shell.TimerLoad_Timer(); });
+            tick(shell.isSlidingOut(), [this] { shell.TimerFadeOut_Timer(); });
+            tick(shell.isRestoring(), [this] { shell.TimerFadeIn_Timer(); });
+            for (CompanionFrame* companion : {instruments.piano().window(), chords.window()}) {
+                if (!companion)
+                    continue;
+                tick(companion->isOpening(), [companion] { companion->TimerLoad_Timer(); });
+                tick(companion->isClosing(), [companion] { companion->TimerUnload_Timer(); });
             }
             if (FrmHelp* help = shell.frmHelp()) {
-                tick(help->TimerLoad, [help] { help->TimerLoad_Timer(); });
-                tick(help->TimerUnload, [help] { help->TimerUnload_Timer(); });
+                tick(help->isOpening(), [help] { help->TimerLoad_Timer(); });
+                tick(help->isClosing(), [help] { help->TimerUnload_Timer(); });
             }
             if (!ticked)
                 break;
@@ -192,12 +184,9 @@ protected:
             main.timerNotBlink_Timer();
             answer(instrument, i % 4 != 3);
             FrmKlavier* k = piano();
-            while (k && (k->TimerFelBlinkV->isActive() || k->TimerFelBlinkS->isActive())) {
+            while (PianoKey* key = k ? k->blinkingKey() : nullptr) {
                 now += 0.1;
-                if (k->TimerFelBlinkV->isActive())
-                    k->TimerFelBlinkV_Timer();
-                if (k->TimerFelBlinkS->isActive())
-                    k->TimerFelBlinkS_Timer();
+                key->isBlack() ? k->TimerFelBlinkS_Timer() : k->TimerFelBlinkV_Timer();
             }
         }
     }
@@ -233,7 +222,7 @@ TEST_F(Soak, ChordViewerOpensAndClosesReadingTheChordFileEachTime) {
         main.mnuFileShowackord->trigger();
         settle();
         ASSERT_NE(chords.window(), nullptr);
-        ASSERT_FALSE(chords.window()->lstAckord.isEmpty());
+        ASSERT_FALSE(chords.frmAckord()->chordNames().isEmpty());
         main.mnuFileShowackord->trigger();
         settle();
         ASSERT_EQ(chords.window(), nullptr);
@@ -246,7 +235,7 @@ TEST_F(Soak, AboutWindowOpensTypesPulsesAndCloses) {
         settle();
         FrmHelp* help = shell.frmHelp();
         ASSERT_NE(help, nullptr);
-        while (help->Timer2->isActive())
+        while (help->isTyping())
             help->Timer2_Timer();
         for (int tick = 0; tick < 10; ++tick)
             help->timerLine_Timer();

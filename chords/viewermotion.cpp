@@ -1,0 +1,16 @@
+#include "viewermotion.h"
+
+namespace {
+constexpr double WidthStep = 300;
+constexpr double ClosedWidth = 150;
+}  // namespace
+
+SizeStep viewerOpeningStep(double width) {
+    width += WidthStep;
+    return {width, width >= ViewerOpenWidth};
+}
+
+SizeStep viewerClosingStep(double width) {
+    width -= WidthStep;
+    return {width, width <= ClosedWidth};
+}
