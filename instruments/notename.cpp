@@ -1,5 +1,6 @@
 #include "notename.h"
 
+#include <QList>
 #include <Qt>
 
 std::optional<QString> typedCharacter(int key, const QString& text) {
