@@ -1,8 +1,8 @@
 #include "frmackord.h"
 
 #include "assets.h"
-#include "chordfile.h"
 #include "chooserbox.h"
+#include "chordfile.h"
 #include "messagebox.h"
 
 namespace {

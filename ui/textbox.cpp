@@ -14,7 +14,8 @@ TextBox::TextBox(QWidget* parent) : QLabel(parent) {
 // right after the text, which is left-aligned and centred from top to bottom.
 QRect TextBox::caretRect() const {
     const QFontMetrics metrics = fontMetrics();
-    const QRect inside = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const QRect inside =
+        contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
     const int x = inside.left() + indent() + metrics.horizontalAdvance(text());
     const int top = inside.top() + (inside.height() - metrics.height()) / 2;
     return QRect(x, top, 1, metrics.height());

@@ -109,7 +109,8 @@ const ReadCase ReadCases[] = {
      "A," + LongName + "B\r\nC,2x32010",
      {{"A", "BBBBBBB"}, {"C", "2x32010"}},
      {}},
-    {"a line of many records has no limit", hundredRecords() + "\r\nC,2x32010",
+    {"a line of many records has no limit",
+     hundredRecords() + "\r\nC,2x32010",
      [] {
          Entries entries = hundredEntries();
          entries.emplace_back("C", "2x32010");
@@ -232,8 +233,8 @@ TEST(ReadChordFile, ReportsWhatStoppedItWithFileAndLine) {
 
     r = readFile(folder.write("A,2x02220\r\n" + QByteArray(10 * 1024 * 1024, 'A')));
     EXPECT_EQ(r.entries, (Entries{{"A", "2x02220"}}));
-    EXPECT_EQ(r.error, "Ackordnamnet på rad 2 i ackordfilen " + shown +
-                           " är för långt (över 1000 tecken).");
+    EXPECT_EQ(r.error,
+              "Ackordnamnet på rad 2 i ackordfilen " + shown + " är för långt (över 1000 tecken).");
 }
 
 TEST(ReadChordFile, RefusesAFileLargerThanItsLimitWithoutReadingIt) {

@@ -17,16 +17,16 @@ using Entries = std::vector<std::pair<QString, QString>>;
 // (little endian) and "Unicode big endian".
 TEST(ReadChordFile, ReadsUtf16WithAByteOrderMark) {
     const Entries expected = {
-        {"A dur", "2x02220"},          {"Am", "2x02210"},  {"Ess, dur", "3x12341"},
-        {u"Fiss moll åäö"_qs, "1244222"}, {u"B€"_qs, "2x24442"},
+        {"A dur", "2x02220"},    {"Am", "2x02210"},
+        {"Ess, dur", "3x12341"}, {u"Fiss moll åäö"_qs, "1244222"},
+        {u"B€"_qs, "2x24442"},
     };
     for (const char* name : {"utf16le_bom.dat", "utf16be_bom.dat"}) {
         Entries entries;
-        const QString error = readChordFile(
-            QStringLiteral(KLANGVIK_CHORD_FIXTURES "/") + name,
-            [&](const QString& chord, const QString& fingering) {
-                entries.emplace_back(chord, fingering);
-            });
+        const QString error = readChordFile(QStringLiteral(KLANGVIK_CHORD_FIXTURES "/") + name,
+                                            [&](const QString& chord, const QString& fingering) {
+                                                entries.emplace_back(chord, fingering);
+                                            });
         EXPECT_EQ(error, "") << name;
         EXPECT_EQ(entries, expected) << name;
     }
@@ -37,8 +37,12 @@ TEST(DecodeChordText, ReadsUtf16OnlyAfterItsByteOrderMark) {
         QByteArray bytes;
         QString text;
     } cases[] = {
-        {QByteArrayLiteral("\xff\xfe" "A\0\xe4\0,\0\xac\x20"), u"Aä,€"_qs},
-        {QByteArrayLiteral("\xfe\xff" "\0A\0\xe4\0,\x20\xac"), u"Aä,€"_qs},
+        {QByteArrayLiteral("\xff\xfe"
+                           "A\0\xe4\0,\0\xac\x20"),
+         u"Aä,€"_qs},
+        {QByteArrayLiteral("\xfe\xff"
+                           "\0A\0\xe4\0,\x20\xac"),
+         u"Aä,€"_qs},
         {QByteArrayLiteral("\xff\xfe"), ""},
         // Without the mark the bytes are no UTF-16: NUL bytes and all, as they are.
         {QByteArrayLiteral("A\0m\0"), QString::fromUtf16(u"A\0m\0", 4)},

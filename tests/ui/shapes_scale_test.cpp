@@ -41,8 +41,8 @@ TEST(RectShape, FramesAreEvenOnEverySideAtEveryScale) {
     const QRect places[] = {{0, 0, 440, 254}, {0, 0, 180, 221}, {3, 5, 180, 221}};
     for (const double scale : {1.0, 1.5, 2.0}) {
         for (const QRect& place : places) {
-            SCOPED_TRACE(testing::Message() << "scale " << scale << ", frame at " << place.x()
-                                            << "," << place.y());
+            SCOPED_TRACE(testing::Message()
+                         << "scale " << scale << ", frame at " << place.x() << "," << place.y());
             const QImage image = renderFrame(place, scale);
             const QRectF exact(QPointF(place.topLeft()) * scale, QSizeF(place.size()) * scale);
             // The outermost device pixels the frame covers.
@@ -55,8 +55,8 @@ TEST(RectShape, FramesAreEvenOnEverySideAtEveryScale) {
             EXPECT_EQ(blackRun(image, {left, midY}, {1, 0}), thickness);
             EXPECT_EQ(blackRun(image, {right, midY}, {-1, 0}), thickness);
             // Corners closed, the window colour right outside.
-            for (const QPoint corner :
-                 {QPoint(left, top), QPoint(right, top), QPoint(left, bottom), QPoint(right, bottom)})
+            for (const QPoint corner : {QPoint(left, top), QPoint(right, top), QPoint(left, bottom),
+                                        QPoint(right, bottom)})
                 EXPECT_TRUE(isBlack(image.pixel(corner))) << corner.x() << "," << corner.y();
             EXPECT_FALSE(isBlack(image.pixel(right + 1, midY)));
             EXPECT_FALSE(isBlack(image.pixel(midX, bottom + 1)));
