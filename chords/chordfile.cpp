@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace modAckord {
 
@@ -78,6 +79,13 @@ QString fitFingering(QStringView field) {
 }  // namespace
 
 QString decodeChordText(QByteArrayView bytes) {
+    // Windows Notepad saves "Unicode" as UTF-16 with a byte order mark.
+    for (const auto& [mark, encoding] :
+         {std::pair{QByteArrayView("\xff\xfe"), QStringDecoder::Utf16LE},
+          std::pair{QByteArrayView("\xfe\xff"), QStringDecoder::Utf16BE}}) {
+        if (bytes.startsWith(mark))
+            return QStringDecoder(encoding)(bytes.sliced(mark.size()));
+    }
     {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = utf8(bytes);
@@ -92,15 +100,22 @@ ReadStop readChordRecords(QStringView text, const ChordSink& AddChordEntry) {
     int nameLine = 0;  // 0 while no name waits for its fingering
     qsizetype chords = 0;
     int line = 0;
+    ReadStop stop;
     // A name waits for the field after it, its fingering.
     const auto takeField = [&](QStringView field) {
         if (nameLine == 0) {
+            if (field.size() > MaxNameLength) {
+                stop = {ReadStop::NameTooLong, line};
+                return false;
+            }
             name = field.toString();
             nameLine = line;
             return true;
         }
-        if (chords == MaxChords)
+        if (chords == MaxChords) {
+            stop = {ReadStop::TooManyChords, nameLine};
             return false;
+        }
         AddChordEntry(name, fitFingering(field));
         ++chords;
         nameLine = 0;
@@ -113,11 +128,9 @@ ReadStop readChordRecords(QStringView text, const ChordSink& AddChordEntry) {
             ++end;
         ++line;
         const QStringView current = text.sliced(pos, end - pos);
-        if (current.size() > MaxLineLength)
-            return {ReadStop::LineTooLong, line};
         const bool blankLine = withoutTrailingBlanks(current).isEmpty();
         if (!blankLine && !forEachField(current, takeField))
-            return {ReadStop::TooManyChords, nameLine};
+            return stop;
         const bool crlf = end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n';
         pos = end + (crlf ? 2 : 1);
     }
@@ -152,9 +165,10 @@ QString readChordFile(const QString& path, const ChordSink& AddChordEntry) {
         case ReadStop::NameWithoutFingering:
             return QStringLiteral("Ackordfilen %1 slutar på rad %2 med ett ackordnamn utan grepp.")
                 .arg(shownPath, QString::number(stop.line));
-        case ReadStop::LineTooLong:
-            return QStringLiteral("Rad %2 i ackordfilen %1 är för lång (över %3 tecken).")
-                .arg(shownPath, QString::number(stop.line), QString::number(MaxLineLength));
+        case ReadStop::NameTooLong:
+            return QStringLiteral(
+                       "Ackordnamnet på rad %2 i ackordfilen %1 är för långt (över %3 tecken).")
+                .arg(shownPath, QString::number(stop.line), QString::number(MaxNameLength));
         case ReadStop::TooManyChords:
             return QStringLiteral(
                        "Ackordfilen %1 har fler än %2 ackord; läsningen slutade på rad %3.")

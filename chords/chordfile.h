@@ -22,9 +22,10 @@ inline const QString ChordFileName = QStringLiteral("ackord.dat");
 // the marks of strings 1 to 6.
 inline constexpr qsizetype FingeringLength = 7;
 
-// Longer lines are an error: no chord needs them, and a name of that size
-// would take the window seconds to lay out.
-inline constexpr qsizetype MaxLineLength = 1000;
+// Longer names are an error: no chord needs them, and a name of that size
+// would take the window seconds to lay out. Lines have no limit of their own:
+// many records may share one.
+inline constexpr qsizetype MaxNameLength = 1000;
 
 // Larger files are an error: a chord collection is a few kilobytes, and the
 // whole file is held in memory while it is read.
@@ -39,14 +40,15 @@ using ChordSink = std::function<void(const QString& name, const QString& fingeri
 
 // Where the reading of a text stopped.
 struct ReadStop {
-    enum Reason { AtEnd, NameWithoutFingering, LineTooLong, TooManyChords };
+    enum Reason { AtEnd, NameWithoutFingering, NameTooLong, TooManyChords };
     Reason reason = AtEnd;
-    int line = 0;  // the line of the name without fingering, the long line, or the extra chord
+    int line = 0;  // the line of the name without fingering, the long name, or the extra chord
     bool operator==(const ReadStop&) const = default;
 };
 
-// The file's bytes as text: UTF-8 when the whole file is valid UTF-8 (a byte
-// order mark is dropped), otherwise Windows-1252.
+// The file's bytes as text: UTF-16 (little or big endian) when they begin with
+// its byte order mark, UTF-8 when the whole file is valid UTF-8, otherwise
+// Windows-1252. A byte order mark is dropped.
 QString decodeChordText(QByteArrayView bytes);
 
 // Reads the records of a chord file's text and hands each to AddChordEntry.

@@ -1,8 +1,7 @@
 #include "frmackord.h"
 
-#include <QLineEdit>
-
 #include "assets.h"
+#include "chooserbox.h"
 #include "chordfile.h"
 #include "messagebox.h"
 #include "viewermotion.h"
@@ -25,17 +24,6 @@ constexpr int dotLeft(int n) {
 constexpr int StringTop = 77, StringBottom = 208;
 constexpr QSize DotBox(17, 11);
 
-// A drop-down box that looks editable but takes no typing: only choosing an
-// item from its list counts.
-QComboBox* chooser(QWidget* parent, const QRect& place) {
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    box->lineEdit()->setReadOnly(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setGeometry(place);
-    return box;
-}
-
 LineShape* line(QWidget* parent, QPoint from, QPoint to, int thickness) {
     auto* shape = new LineShape(parent, Qt::black, thickness);
     shape->setPoints(from, to);
@@ -55,9 +43,11 @@ FrmAckord::FrmAckord(QString chordFilePath)
     picTitle->setGeometry(84, 1, 77, 17);
     dragBy(picTitle);
 
-    cmbTon = chooser(w, {16, 24, 57, 21});
+    cmbTon = new ChooserBox(w);
+    cmbTon->setGeometry(16, 24, 57, 21);
     cmbTon->addItems({"A", "B", "C", "D", "E", "F", "G"});
-    cmbAckord = chooser(w, {84, 24, 77, 21});
+    cmbAckord = new ChooserBox(w);
+    cmbAckord->setGeometry(84, 24, 77, 21);
 
     lblAckordNamn = new QLabel(NoChordCaption, w);
     lblAckordNamn->setTextFormat(Qt::PlainText);

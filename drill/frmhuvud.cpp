@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "assets.h"
+#include "checkbox.h"
 #include "messagebox.h"
 
 namespace {
@@ -55,7 +56,7 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_random(std::m
     picHelp->installEventFilter(this);
 
     for (int k = 0; k < BandCount; ++k) {
-        Check[k] = new QCheckBox(w);
+        Check[k] = new CheckBox(w);
         Check[k]->setGeometry(24, 40 + 16 * k, 13, 13);
         Check[k]->setChecked(true);
         connect(Check[k], &QCheckBox::toggled, this, [this, k] { Check_Click(k); });

@@ -1,5 +1,6 @@
 #include "notename.h"
 
+#include <QList>
 #include <Qt>
 
 std::optional<QString> typedCharacter(int key, const QString& text) {
@@ -22,8 +23,22 @@ std::optional<QString> typedCharacter(int key, const QString& text) {
     }
 }
 
+QString shownCharacter(const QString& typed) {
+    if (typed.isEmpty())
+        return {};
+    // The first character, a surrogate pair taken whole.
+    const char32_t c = typed.at(0).isHighSurrogate() && typed.size() > 1
+                           ? QChar::surrogateToUcs4(typed.at(0), typed.at(1))
+                           : typed.at(0).unicode();
+    if (!QChar::isPrint(c))
+        return {};
+    const QString character = QString::fromUcs4(&c, 1);
+    const QString upper = character.toUpper();
+    return upper.toUcs4().size() == 1 ? upper : character;
+}
+
 NoteNameVerdict judgeNoteName(const QString& typed, PitchCode asked) {
-    const QString shown = typed.toUpper();
+    const QString shown = shownCharacter(typed);
     const QString letter = NoteLetter(asked);
     // H is the other name of B; the program itself always says B.
     const bool correct = shown == letter || (shown == u"H" && letter == u"B");

@@ -10,9 +10,15 @@
 // and Delete, modifiers, arrows and function keys type nothing.
 std::optional<QString> typedCharacter(int key, const QString& text);
 
+// What the note-name box holds for a typed character: the character itself,
+// upper-cased only where its upper case is one character too ("ß" stays "ß",
+// not "SS"), and nothing for a character that has no glyph (Enter, Escape,
+// Backspace and other control characters).
+QString shownCharacter(const QString& typed);
+
 // One typed answer judged against the note being asked.
 struct NoteNameVerdict {
-    QString shown;  // what the box holds: the character, upper-cased
+    QString shown;  // what the box holds: shownCharacter(typed)
     bool correct;
     QString caption;  // the label's verdict
 };

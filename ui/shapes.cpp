@@ -1,6 +1,8 @@
 #include "shapes.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 void makeLightweight(QWidget* w) {
@@ -66,8 +68,23 @@ void RectShape::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), m_color);
         return;
     }
-    p.setPen(m_color);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // Each edge is filled in whole device pixels, as thick on every side: a
+    // one-pixel pen at a fractional or doubled scale falls half outside the
+    // top and left edges and inside the right and bottom ones.
+    const QTransform toDevice = p.deviceTransform();
+    const QRectF exact = toDevice.mapRect(QRectF(rect()));
+    const QRect device(QPoint(qRound(exact.left()), qRound(exact.top())),
+                       QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
+    const int edge = std::max(1, int(std::lround(toDevice.m11())));  // the scale
+    const QRect edges[] = {
+        {device.left(), device.top(), device.width(), edge},
+        {device.left(), device.bottom() + 1 - edge, device.width(), edge},
+        {device.left(), device.top(), edge, device.height()},
+        {device.right() + 1 - edge, device.top(), edge, device.height()},
+    };
+    const QTransform fromDevice = toDevice.inverted();
+    for (const QRect& e : edges)
+        p.fillRect(fromDevice.mapRect(QRectF(e)), m_color);
 }
 
 CircleShape::CircleShape(QWidget* parent, QColor outline, QColor fill)

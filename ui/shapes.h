@@ -27,7 +27,8 @@ private:
     int m_thickness;
 };
 
-// A rectangle, either a one-pixel outline or filled.
+// A rectangle, either a one-pixel outline or filled. The outline is equally
+// thick on all four sides at any scale.
 class RectShape : public QWidget {
 public:
     RectShape(QWidget* parent, QColor color, bool filled);

@@ -10,6 +10,17 @@ TextBox::TextBox(QWidget* parent) : QLabel(parent) {
     setIndent(4);
 }
 
+// As a line edit's cursor: one pixel wide, as tall as a line of the font,
+// right after the text, which is left-aligned and centred from top to bottom.
+QRect TextBox::caretRect() const {
+    const QFontMetrics metrics = fontMetrics();
+    const QRect inside =
+        contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const int x = inside.left() + indent() + metrics.horizontalAdvance(text());
+    const int top = inside.top() + (inside.height() - metrics.height()) / 2;
+    return QRect(x, top, 1, metrics.height());
+}
+
 void TextBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QStyleOptionFrame frame;
@@ -18,4 +29,6 @@ void TextBox::paintEvent(QPaintEvent* event) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
     painter.end();
     QLabel::paintEvent(event);
+    if (hasFocus())
+        QPainter(this).fillRect(caretRect(), palette().color(foregroundRole()));
 }

@@ -31,7 +31,24 @@ struct ReadCase {
     ReadStop stop;
 };
 
-const QString LongName(MaxLineLength - 8, u'B');
+const QString LongName(MaxNameLength, u'B');
+
+// A hundred records on one line of over a thousand characters, as a program that writes
+// the whole collection on one line saves it.
+QString hundredRecords() {
+    QString line;
+    for (int i = 0; i < 100; ++i)
+        line += QStringLiteral("Am%1,2x02210,").arg(i);
+    line.chop(1);
+    return line;
+}
+
+Entries hundredEntries() {
+    Entries entries;
+    for (int i = 0; i < 100; ++i)
+        entries.emplace_back(QStringLiteral("Am%1").arg(i), "2x02210");
+    return entries;
+}
 
 const ReadCase ReadCases[] = {
     {"the usual line", "Am,2x02210\r\n", {{"Am", "2x02210"}}, {}},
@@ -83,11 +100,23 @@ const ReadCase ReadCases[] = {
      "A\r\nAm,2x02210\r\nC,2x32010\r\n",
      {{"A", "Am     "}, {"2x02210", "C      "}},
      {ReadStop::NameWithoutFingering, 3}},
-    {"a line of the longest length", LongName + ",2x24442", {{LongName, "2x24442"}}, {}},
-    {"a longer line stops the reading",
-     "A,2x02220\r\nAm\r\n" + LongName + "B,2x24442\r\nC,2x32010",
-     {{"A", "2x02220"}},
-     {ReadStop::LineTooLong, 3}},
+    {"a name of the longest length", LongName + ",2x24442", {{LongName, "2x24442"}}, {}},
+    {"a longer name stops the reading",
+     "A,2x02220\r\nC,2x32010\r\n" + LongName + "B,2x24442\r\nC,2x32010",
+     {{"A", "2x02220"}, {"C", "2x32010"}},
+     {ReadStop::NameTooLong, 3}},
+    {"a long fingering is no long name",
+     "A," + LongName + "B\r\nC,2x32010",
+     {{"A", "BBBBBBB"}, {"C", "2x32010"}},
+     {}},
+    {"a line of many records has no limit",
+     hundredRecords() + "\r\nC,2x32010",
+     [] {
+         Entries entries = hundredEntries();
+         entries.emplace_back("C", "2x32010");
+         return entries;
+     }(),
+     {}},
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) {
@@ -204,7 +233,8 @@ TEST(ReadChordFile, ReportsWhatStoppedItWithFileAndLine) {
 
     r = readFile(folder.write("A,2x02220\r\n" + QByteArray(10 * 1024 * 1024, 'A')));
     EXPECT_EQ(r.entries, (Entries{{"A", "2x02220"}}));
-    EXPECT_EQ(r.error, "Rad 2 i ackordfilen " + shown + " är för lång (över 1000 tecken).");
+    EXPECT_EQ(r.error,
+              "Ackordnamnet på rad 2 i ackordfilen " + shown + " är för långt (över 1000 tecken).");
 }
 
 TEST(ReadChordFile, RefusesAFileLargerThanItsLimitWithoutReadingIt) {
@@ -234,7 +264,8 @@ TEST(ReadChordFile, TakesAnyBytes) {
         {"noise", noise},
         {"NUL bytes", QByteArray(300000, '\0')},
         {"NUL bytes in records", QByteArrayLiteral("A\0m,2x0\000210\r\n\0,\0\r\n")},
-        {"invalid UTF-8", QByteArray("\xff\xfe,\xc3\r\n").repeated(100000)},
+        // Not at the file's start: there ÿþ is the byte order mark of UTF-16.
+        {"invalid UTF-8", QByteArray("\xe4\xff\xfe,\xc3\r\n").repeated(100000)},
         {"quotes and line ends", quotesAndBreaks},
         {"commas", QByteArray(1000, ',') + "\r\n"},
     };
@@ -251,7 +282,7 @@ TEST(ReadChordFile, TakesAnyBytes) {
     EXPECT_EQ(withNul.entries, nulEntries);
     const FileResult invalid = readFile(folder.write(cases[3].bytes));
     ASSERT_EQ(invalid.entries.size(), 100000u);
-    EXPECT_EQ(invalid.entries[0], (std::pair{u"ÿþ"_qs, u"Ã      "_qs}));
+    EXPECT_EQ(invalid.entries[0], (std::pair{u"äÿþ"_qs, u"Ã      "_qs}));
 }
 
 TEST(ReadChordFile, ReadsALargeFileUpToItsLimitOfChords) {

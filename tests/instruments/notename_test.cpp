@@ -47,14 +47,18 @@ TEST_F(NoteNames, EveryCharacterIsOneJudgedAnswer) {
         {3, Qt::Key_4, "4", "4", false, wrong("F")},
         {30, Qt::Key_Space, " ", " ", false, wrong("E")},
         {30, Qt::Key_Period, ".", ".", false, wrong("E")},
-        {30, Qt::Key_Return, "\r", "\r", false, wrong("E")},
-        {30, Qt::Key_Enter, "\r", "\r", false, wrong("E")},
-        {30, Qt::Key_Escape, "\x1b", "\x1b", false, wrong("E")},
-        {30, Qt::Key_Backspace, "\b", "\b", false, wrong("E")},
-        // Where the platform gives these keys no text, they still type.
-        {30, Qt::Key_Return, "", "\r", false, wrong("E")},
-        {30, Qt::Key_Escape, "", "\x1b", false, wrong("E")},
-        {30, Qt::Key_Backspace, "", "\b", false, wrong("E")},
+        {30, Qt::Key_Return, "\r", "", false, wrong("E")},
+        {30, Qt::Key_Enter, "\r", "", false, wrong("E")},
+        {30, Qt::Key_Escape, "\x1b", "", false, wrong("E")},
+        {30, Qt::Key_Backspace, "\b", "", false, wrong("E")},
+        // Where the platform gives these keys no text, they still type. Control
+        // characters count as answers but show nothing: they have no glyph.
+        {30, Qt::Key_Return, "", "", false, wrong("E")},
+        {30, Qt::Key_Escape, "", "", false, wrong("E")},
+        {30, Qt::Key_Backspace, "", "", false, wrong("E")},
+        // The box holds one character: ß has no one-character upper case.
+        {30, Qt::Key_ssharp, u"ß"_qs, u"ß"_qs, false, wrong("E")},
+        {30, Qt::Key_A, "\x01", "", false, wrong("E")},  // Ctrl+A
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.isEmpty() ? QString::number(c.key).toStdString()

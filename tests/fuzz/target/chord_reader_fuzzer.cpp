@@ -36,7 +36,7 @@ void onFree(const volatile void* p) {
 }
 
 // The text takes two bytes a character, so the bound is twice the input; the
-// allowance covers the one name held at a time (at most MaxLineLength
+// allowance covers the one name held at a time (at most MaxNameLength
 // characters) and the small fixed allocations of any reading.
 constexpr long long HeapAllowance = 16 * 1024;
 

@@ -1,0 +1,87 @@
+#include "chooserbox.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+namespace {
+
+// QLineEdit's own margins around its text, inside the contents rectangle.
+constexpr int TextMarginX = 2, TextMarginY = 1;
+// QLineEdit keeps this much room after the text for its cursor.
+constexpr int CursorRoom = 1;
+
+// A read-only line edit that ends a text too long for it in an ellipsis,
+// where QLineEdit would scroll to the text's end.
+class ElidingLineEdit : public QLineEdit {
+public:
+    explicit ElidingLineEdit(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
+
+    QString shownText() const {
+        const int room = textRect().width() - CursorRoom;
+        return fontMetrics().elidedText(text(), Qt::ElideRight, room);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QString shown = shownText();
+        if (shown == text()) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p, this);
+        const QRect r = textRect();
+        const QFontMetrics fm = fontMetrics();
+        // The baseline QLineEdit uses for a vertically centred line.
+        const QPoint at(r.x(), r.y() + (r.height() - fm.height() + 1) / 2 + fm.ascent());
+        QPalette::ColorRole textRole = QPalette::Text;
+        if (hasSelectedText()) {
+            const QRect behind(at.x(), at.y() - fm.ascent(), fm.horizontalAdvance(shown),
+                               fm.height());
+            p.fillRect(behind, palette().brush(QPalette::Highlight));
+            textRole = QPalette::HighlightedText;
+        }
+        p.setPen(palette().color(textRole));
+        p.drawText(at, shown);
+    }
+
+private:
+    QRect textRect() const {
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
+        return contents.marginsRemoved(textMargins())
+            .adjusted(TextMarginX, TextMarginY, -TextMarginX, -TextMarginY);
+    }
+};
+
+}  // namespace
+
+ChooserBox::ChooserBox(QWidget* parent) : QComboBox(parent) {
+    setLineEdit(new ElidingLineEdit(this));
+    setInsertPolicy(QComboBox::NoInsert);
+    view()->setTextElideMode(Qt::ElideRight);
+}
+
+QString ChooserBox::shownText() const {
+    return static_cast<const ElidingLineEdit*>(lineEdit())->shownText();
+}
+
+void ChooserBox::showPopup() {
+    QAbstractItemView* list = view();
+    const int longest = std::max(0, list->sizeHintForColumn(0));
+    const int chrome = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    // The list stands in a framed pop-up of its own.
+    const auto* popup = qobject_cast<const QFrame*>(list->parentWidget());
+    const int popupFrame = popup ? 2 * popup->frameWidth() : 0;
+    const int room = screen()->availableGeometry().width() - popupFrame;
+    list->setMinimumWidth(std::min(longest + chrome, room));
+    QComboBox::showPopup();
+}
