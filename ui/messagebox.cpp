@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <utility>
@@ -33,18 +34,21 @@ public:
                           Qt::WindowCloseButtonHint) {
         setWindowIcon(programIcon());
         setWindowModality(Qt::ApplicationModal);
+        // QMessageBox sizes itself to its layout each time that changes: a
+        // strut in the layout keeps the title whole in a title bar.
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addItem(
+                new QSpacerItem(QFontMetrics(titleFont).horizontalAdvance(title) + TitleBarExtras,
+                                0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
     }
 
 protected:
     // QMessageBox sets its size when it is shown; it is placed only then.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        QFont titleFont = font();
-        titleFont.setBold(true);
-        const int titleWidth =
-            QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + TitleBarExtras;
-        if (width() < titleWidth)
-            setFixedWidth(titleWidth);
         if (parentWidget())
             move(placeOf(parentWidget()->window()).center() - rect().center());
     }

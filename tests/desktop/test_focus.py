@@ -10,6 +10,11 @@ from pathlib import Path
 
 from harness import (GREEN, TITLE_PICTURE, DesktopTest, note_letter, wait_until)
 
+# _MOTIF_WM_HINTS bits
+MWM_ALL = 0x1
+MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 0x8, 0x10
+MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x20, 0x40
+
 
 def window_id(xprop_line):
     """The window an xprop WINDOW property names, as xdotool prints ids."""
@@ -22,13 +27,18 @@ def centre(window):
 
 
 class MessageBoxes(DesktopTest):
-    def check_box(self, box, owner):
-        """A box of the program, over the window it belongs to."""
+    def check_box(self, box):
+        """A box of the program, as its title bar shows it."""
         desktop = self.app.desktop
-        self.assertEqual(window_id(desktop.property(box, "WM_TRANSIENT_FOR")), owner.id)
+        # No minimise or maximise button is asked for (openbox shows its
+        # minimise button all the same: it lets no hint take that away).
+        flags, functions, decorations = (int(v, 16) for v in re.findall(
+            r"0x[0-9a-f]+", desktop.property(box, "_MOTIF_WM_HINTS"))[:3])
+        self.assertEqual(flags & 3, 3, "no functions and decorations given")
+        self.assertEqual(functions & (MWM_ALL | MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE), 0)
+        self.assertEqual(decorations & (MWM_ALL | MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE), 0)
         actions = desktop.property(box, "_NET_WM_ALLOWED_ACTIONS")
         self.assertIn("_NET_WM_ACTION_CLOSE", actions)
-        self.assertNotIn("_NET_WM_ACTION_MINIMIZE", actions)
         self.assertNotIn("_NET_WM_ACTION_MAXIMIZE", actions)
         icon = desktop.property(box, "_NET_WM_ICON")
         self.assertIn("=", icon, "the box has no icon")
@@ -58,7 +68,8 @@ class MessageBoxes(DesktopTest):
                     app.wait_note_colour(main, i, step, GREEN)
 
             box = wait_until(lambda: app.named("Resultat"), 10, "the result box")
-            self.check_box(box, main)
+            self.assertEqual(window_id(app.desktop.property(box, "WM_TRANSIENT_FOR")), main.id)
+            self.check_box(box)
             outer = app.desktop.outer(box)
             for got, wanted in zip(centre(outer), centre(main)):
                 self.assertAlmostEqual(got, wanted, delta=16, msg=f"{outer} not over {main}")
@@ -85,11 +96,13 @@ class MessageBoxes(DesktopTest):
                 box = wait_until(lambda: next((w for w in app.windows() if w.name == "Klangvik"
                                                and w.id != self.main.id), None),
                                  10, "the chord file's error box")
-                viewer = wait_until(app.viewer, 10, "the chord viewer")
-                self.check_box(box, viewer)
+                owner = window_id(app.desktop.property(box, "WM_TRANSIENT_FOR"))
+                self.check_box(box)
                 app.desktop.key("Return")
                 wait_until(lambda: app.desktop.window(box.id) is None, 10, "the box to close")
-                self.wait_focus(app.viewer())
+                viewer = wait_until(app.viewer, 10, "the chord viewer")
+                self.assertEqual(owner, viewer.id, "the box does not belong to the viewer")
+                self.wait_focus(viewer)
 
 
 class Restore(DesktopTest):
