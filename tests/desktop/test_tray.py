@@ -61,11 +61,12 @@ class Tray(DesktopTest):
         with self.start() as app:
             main, _ = app.wait_opened()
             app.open_viewer()
-            icon = self.open_tray_menu(app)
+            self.open_tray_menu(app)
             app.desktop.key("d")
             wait_until(lambda: app.main() is None and app.keyboard() is None
                        and app.viewer() is None, 10, "every window to hide")
 
+            icon = wait_until(app.tray_icon, 10, "the icon in the notification area")
             app.desktop.click(*centre(icon))
             wait_until(lambda: app.main() is not None, 10, "the main window to slide back")
             self.open_tray_menu(app)
