@@ -183,7 +183,9 @@ def _end(process, grace=5):
         process.wait()
 
 
-WINDOW_MANAGERS = ("openbox", "icewm")
+# The root window property each window manager sets last in its start.
+WINDOW_MANAGERS = {"openbox": "_NET_CLIENT_LIST_STACKING(WINDOW)",
+                   "icewm": "_NET_SHOWING_DESKTOP(CARDINAL)"}
 
 
 class Desktop:
@@ -194,7 +196,7 @@ class Desktop:
         self.width, self.height = width, height
         self.window_manager = os.environ.get("KLANGVIK_WM") or "openbox"
         if self.window_manager not in WINDOW_MANAGERS:
-            raise ValueError(f"KLANGVIK_WM: one of {WINDOW_MANAGERS}")
+            raise ValueError(f"KLANGVIK_WM: one of {', '.join(WINDOW_MANAGERS)}")
         self.with_tray = tray
         self.processes = []
         self.tray = None  # trayer while it runs
@@ -254,9 +256,9 @@ class Desktop:
         self._spawn(self.window_manager)
         # A window manager announces itself (_NET_SUPPORTING_WM_CHECK) before it
         # is ready to manage windows; a window mapped in between may stay
-        # unmapped. Its client list comes at the end of its start.
+        # unmapped.
         wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
-                   and "_NET_CLIENT_LIST_STACKING(WINDOW)" in self.run("xprop", "-root"),
+                   and WINDOW_MANAGERS[self.window_manager] in self.run("xprop", "-root"),
                    10, self.window_manager)
         if self.with_tray:
             self.start_tray()
