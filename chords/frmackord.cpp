@@ -95,7 +95,7 @@ void FrmAckord::LoadChordFile() {
         m_chordFilePath,
         [this](const QString& name, const QString& fingering) { AddChordEntry(name, fingering); });
     if (!error.isEmpty())
-        showMessageBox(BoxTitle, error, MessageIcon::Critical);
+        showMessageBox(this, BoxTitle, error, MessageIcon::Critical);
 }
 
 void FrmAckord::AddChordEntry(const QString& name, const QString& fingering) {
@@ -136,7 +136,7 @@ void FrmAckord::FilterChordsByKey(const QString& key) {
 void FrmAckord::ShowChord(const QString& fingering) {
     modAckord::ShowChord(m_diagram, fingering, [&] {
         drawDiagram();
-        showMessageBox(BoxTitle,
+        showMessageBox(this, BoxTitle,
                        QStringLiteral("Greppet \"%1\" anger sträng \"%2\" som tjock, men "
                                       "strängarna är 1 till 6.")
                            .arg(fingering, fingering.left(1)),

@@ -302,7 +302,7 @@ void FrmHuvud::RegisterAnswer(bool correct) {
     ++NoteIndex;
     if (NoteIndex == NotesPerExercise) {
         timerNotBlink->stop();
-        showMessageBox(QStringLiteral("Resultat"), resultText(ErrorCount), MessageIcon::None);
+        showMessageBox(this, QStringLiteral("Resultat"), resultText(ErrorCount), MessageIcon::None);
         NewExercise();
     }
 }

@@ -176,30 +176,34 @@ void KWindow::moveEvent(QMoveEvent* event) {
 }
 
 bool KWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (!m_dragSurfaces.contains(watched))
+    const QEvent::Type type = event->type();
+    if (!m_dragSurfaces.contains(watched) ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+         type != QEvent::MouseButtonRelease))
         return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto* e = static_cast<QMouseEvent*>(event);
+    auto* e = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress) {
+        if (m_handDragButton != Qt::NoButton)
+            return true;  // another button while dragging by hand: the drag goes on
         m_pressOffset = twipsAt(e->globalPosition()) - QPointF(Left(), Top());
-        // Where the window manager cannot move the window, follow the pointer by hand.
-        m_draggingByHand = !(windowHandle() && windowHandle()->startSystemMove());
-        m_movedBySystem = !m_draggingByHand;
+        // The window manager's move always follows button 1 (openbox would keep
+        // moving after another button's release): other buttons move by hand,
+        // as does every button where the window manager cannot move the window.
+        m_movedBySystem =
+            e->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove();
+        m_handDragButton = m_movedBySystem ? Qt::NoButton : e->button();
         return true;
     }
-    if (event->type() == QEvent::MouseMove && m_draggingByHand) {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->buttons() != Qt::NoButton) {
-            TwipsRect r = logical();
-            const QPointF topLeft = twipsAt(e->globalPosition()) - m_pressOffset;
-            r.left = topLeft.x();
-            r.top = topLeft.y();
-            present(r);
-        }
-        return true;
+    if (m_handDragButton == Qt::NoButton)
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::MouseMove && (e->buttons() & m_handDragButton)) {
+        TwipsRect r = logical();
+        const QPointF topLeft = twipsAt(e->globalPosition()) - m_pressOffset;
+        r.left = topLeft.x();
+        r.top = topLeft.y();
+        present(r);
+    } else if (type == QEvent::MouseButtonRelease && e->button() == m_handDragButton) {
+        m_handDragButton = Qt::NoButton;
     }
-    if (event->type() == QEvent::MouseButtonRelease && m_draggingByHand) {
-        m_draggingByHand = false;
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    return true;
 }

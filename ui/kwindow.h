@@ -60,7 +60,7 @@ private:
     TwipsRect m_logical;
     QRect m_presented;      // the pixel geometry last given for m_logical
     QPointF m_pressOffset;  // twips from the window's top left to where a drag grabbed it
-    bool m_draggingByHand = false;
+    Qt::MouseButton m_handDragButton = Qt::NoButton;  // the button of a drag by hand
     bool m_movedBySystem = false;  // by the window manager, since the last present()
     QList<QObject*> m_dragSurfaces;
 };

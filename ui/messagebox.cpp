@@ -1,15 +1,66 @@
 #include "messagebox.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <utility>
+
+#include "assets.h"
+#include "kwindow.h"
 
 namespace {
 
-void showRealBox(const QString& title, const QString& text, MessageIcon icon) {
-    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    title, text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
+// Room a window manager's title bar takes beside the title: the window icon,
+// the close button and the margins round them.
+constexpr int TitleBarExtras = 96;
+
+// Where a window stands: a KWindow partly beyond the screen's edge shows only
+// a part of itself, so its own logical place counts.
+QRect placeOf(const QWidget* window) {
+    if (const auto* k = qobject_cast<const KWindow*>(window)) {
+        const auto px = [](double twips) { return qRound(twips / TwipsPerPixel); };
+        return {px(k->Left()), px(k->Top()), px(k->Width()), px(k->Height())};
+    }
+    return window->frameGeometry();
+}
+
+class ProgramBox : public QMessageBox {
+public:
+    ProgramBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon)
+        : QMessageBox(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                      title, text, QMessageBox::Ok, parent,
+                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+        setWindowIcon(programIcon());
+        setWindowModality(Qt::ApplicationModal);
+        // QMessageBox sizes itself to its layout each time that changes: a
+        // strut in the layout keeps the title whole in a title bar.
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addItem(
+                new QSpacerItem(QFontMetrics(titleFont).horizontalAdvance(title) + TitleBarExtras,
+                                0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+    }
+
+protected:
+    // QMessageBox sets its size when it is shown; it is placed only then.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (parentWidget())
+            move(placeOf(parentWidget()->window()).center() - rect().center());
+    }
+};
+
+void showRealBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+    ProgramBox box(parent, title, text, icon);
     box.exec();
+    // A window manager may hand the focus to nobody when a box closes (openbox
+    // does for windows without a taskbar button).
+    if (parent && parent->window()->isVisible())
+        parent->window()->activateWindow();
 }
 
 MessageBoxHandler& handler() {
@@ -19,8 +70,8 @@ MessageBoxHandler& handler() {
 
 }  // namespace
 
-void showMessageBox(const QString& title, const QString& text, MessageIcon icon) {
-    handler()(title, text, icon);
+void showMessageBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+    handler()(parent, title, text, icon);
 }
 
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler replacement) {

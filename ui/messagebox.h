@@ -3,14 +3,18 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 enum class MessageIcon { None, Critical };
 
-// Every message box of the program goes through here: modal for all of the
-// program's windows, one OK button.
-void showMessageBox(const QString& title, const QString& text, MessageIcon icon);
+// Every message box of the program goes through here: one OK button, modal for
+// all of the program's windows, and belonging to parent, the window it is
+// about: centred over it, and that window has the keyboard again once the box
+// closes.
+void showMessageBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon);
 
 // Tests put a recorder here; the default shows a real QMessageBox.
-using MessageBoxHandler =
-    std::function<void(const QString& title, const QString& text, MessageIcon icon)>;
+using MessageBoxHandler = std::function<void(QWidget* parent, const QString& title,
+                                             const QString& text, MessageIcon icon)>;
 // Returns the handler it replaces; an empty handler puts the real box back.
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);

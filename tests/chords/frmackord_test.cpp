@@ -170,6 +170,7 @@ TEST_F(FrmAckordTest, AFingeringWithoutThickStringIsReportedEachTimeAndStillDraw
     EXPECT_TRUE(boxes.boxes.empty());
     choose(frm->cmbTon, "C");
     ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].parent, frm.get());
     EXPECT_EQ(boxes.boxes[0].title, "Klangvik");
     EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Critical);
     EXPECT_TRUE(boxes.boxes[0].text.contains("7x32310"));
@@ -202,6 +203,7 @@ TEST_F(FrmAckordTest, AFileErrorIsReportedOnceAndTheReadChordsAreShown) {
     MessageBoxRecorder boxes;
     load("A,2x02220\r\nAm,2x02210\r\nC\r\n");
     ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].parent, frm.get());
     EXPECT_EQ(boxes.boxes[0].title, "Klangvik");
     EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Critical);
     EXPECT_TRUE(boxes.boxes[0].text.contains(QDir::toNativeSeparators(folder.path())));

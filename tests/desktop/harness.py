@@ -1,6 +1,6 @@
 """Runs the real Klangvik on a private X desktop and looks at it the way a
-person would: Xvfb is the screen, openbox the window manager and trayer the
-notification area; xdotool works the mouse and the keys, xwininfo and xprop
+person would: Xvfb is the screen, openbox (or icewm, with KLANGVIK_WM=icewm)
+the window manager and trayer the notification area; xdotool works the mouse and the keys, xwininfo and xprop
 find the windows, and the outcome is read from the pixels on the screen.
 
 Every Desktop has its own display (Xvfb picks a free number itself through
@@ -81,11 +81,29 @@ _xlib.XInternAtom.restype = ctypes.c_ulong
 _xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 _xlib.XGetSelectionOwner.restype = ctypes.c_ulong
 _xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+_xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                             ctypes.c_void_p]
+_xlib.XFlush.argtypes = [ctypes.c_void_p]
 # Xlib's own error handler ends the process; a failed request is reported by its result.
 _ignore_x_error = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
 _xlib.XSetErrorHandler(_ignore_x_error)
 _Z_PIXMAP = 2
 _ALL_PLANES = 0xFFFFFFFF
+
+
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+_CLIENT_MESSAGE = 33
+_SUBSTRUCTURE_NOTIFY_AND_REDIRECT = (1 << 19) | (1 << 20)
 
 
 class Image:
@@ -165,12 +183,24 @@ def _end(process, grace=5):
         process.wait()
 
 
-class Desktop:
-    """Xvfb, openbox and trayer on a display of their own."""
+# The root window property each window manager sets last in its start.
+WINDOW_MANAGERS = {"openbox": "_NET_CLIENT_LIST_STACKING(WINDOW)",
+                   "icewm": "_NET_SHOWING_DESKTOP(CARDINAL)"}
 
-    def __init__(self, width=1024, height=768):
+
+class Desktop:
+    """Xvfb, a window manager (openbox unless KLANGVIK_WM names icewm) and,
+    with tray, trayer on a display of their own."""
+
+    def __init__(self, width=1024, height=768, tray=True):
         self.width, self.height = width, height
+        self.window_manager = os.environ.get("KLANGVIK_WM") or "openbox"
+        if self.window_manager not in WINDOW_MANAGERS:
+            raise ValueError(f"KLANGVIK_WM: one of {', '.join(WINDOW_MANAGERS)}")
+        self.with_tray = tray
         self.processes = []
+        self.tray = None  # trayer while it runs
+        self.tray_panel = None
         self.xdisplay = None
         self.home = Path(tempfile.mkdtemp(prefix="klangvik-desktop-"))
         # Nothing of the user's own settings may reach the window manager or Qt.
@@ -217,21 +247,43 @@ class Desktop:
             raise RuntimeError(f"cannot open display {self.env['DISPLAY']}")
         self.root = _xlib.XDefaultRootWindow(self.xdisplay)
 
-        self._spawn("openbox")
-        # openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it is ready
-        # to manage windows; a window mapped in between may stay unmapped. Its
-        # client list comes at the end of its start.
+        if self.window_manager == "icewm":
+            # icewm's own taskbar would be a second tray: trayer is the one
+            config = self.home / "icewm"
+            config.mkdir()
+            (config / "preferences").write_text("ShowTaskBar=0\nTaskBarEnableSystemTray=0\n")
+            self.env["ICEWM_PRIVCFG"] = str(config)
+        self._spawn(self.window_manager)
+        # A window manager announces itself (_NET_SUPPORTING_WM_CHECK) before it
+        # is ready to manage windows; a window mapped in between may stay
+        # unmapped.
         wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
-                   and "_NET_CLIENT_LIST_STACKING(WINDOW)" in self.run("xprop", "-root"),
-                   10, "openbox")
+                   and WINDOW_MANAGERS[self.window_manager] in self.run("xprop", "-root"),
+                   10, self.window_manager)
+        if self.with_tray:
+            self.start_tray()
+
+    def _tray_owner(self):
+        atom = _xlib.XInternAtom(self.xdisplay, b"_NET_SYSTEM_TRAY_S0", 0)
+        return _xlib.XGetSelectionOwner(self.xdisplay, atom)
+
+    def start_tray(self):
+        """Starts trayer, the notification area; it also comes when the desktop starts."""
         # Without a D-Bus session Qt puts its icon into trayer the XEmbed way.
-        self._spawn("trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
-                    "--width", "200", "--heighttype", "pixel", "--height", str(TRAY_HEIGHT),
-                    "--SetDockType", "true", "--SetPartialStrut", "true",
-                    "--transparent", "false", "--tint", "0x808080")
-        tray = _xlib.XInternAtom(self.xdisplay, b"_NET_SYSTEM_TRAY_S0", 0)
-        wait_until(lambda: _xlib.XGetSelectionOwner(self.xdisplay, tray), 10, "trayer")
+        self.tray = self._spawn(
+            "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+            "--width", "200", "--heighttype", "pixel", "--height", str(TRAY_HEIGHT),
+            "--SetDockType", "true", "--SetPartialStrut", "true",
+            "--transparent", "false", "--tint", "0x808080")
+        wait_until(self._tray_owner, 10, "trayer")
         self.tray_panel = wait_until(lambda: self._tray_panel(), 10, "trayer's panel")
+
+    def stop_tray(self):
+        """Ends trayer; the place its panel had still counts as the tray's."""
+        _end(self.tray)
+        self.processes.remove(self.tray)
+        self.tray = None
+        wait_until(lambda: not self._tray_owner(), 10, "trayer to leave")
 
     def _tray_panel(self):
         panels = [w for w in self.windows("trayer", by="--class") if w.height == TRAY_HEIGHT]
@@ -280,6 +332,28 @@ class Desktop:
 
     def property(self, window, name):
         return self.run("xprop", "-id", str(window.id), name)
+
+    def focus(self):
+        """The id of the window with the keyboard focus, as xdotool prints it."""
+        return self.run("xdotool", "getwindowfocus").strip()
+
+    def describe(self, window_id):
+        """A window's name and class, for messages."""
+        return " ".join(self.run("xprop", "-id", str(window_id), "WM_NAME", "WM_CLASS").split())
+
+    def close_window(self, window):
+        """Asks the window manager to close the window, as a pager or a
+        taskbar does (_NET_CLOSE_WINDOW); the window manager then sends the
+        window WM_DELETE_WINDOW, as for Alt+F4."""
+        event = _XEvent()
+        message = event.xclient
+        message.type, message.send_event, message.format = _CLIENT_MESSAGE, 1, 32
+        message.window = int(window.id)
+        message.message_type = _xlib.XInternAtom(self.xdisplay, b"_NET_CLOSE_WINDOW", 0)
+        message.data[0], message.data[1] = 0, 2  # now, from a pager
+        _xlib.XSendEvent(self.xdisplay, self.root, 0, _SUBSTRUCTURE_NOTIFY_AND_REDIRECT,
+                         ctypes.byref(event))
+        _xlib.XFlush(self.xdisplay)
 
     def outer(self, window):
         """The window with the frame the window manager put round it."""
@@ -420,7 +494,8 @@ class Klangvik:
         return [w for w in self.windows() if not w.override_redirect and not self._in_tray(w)]
 
     def _in_tray(self, window):
-        return window.inside(self.desktop.tray_panel)
+        panel = self.desktop.tray_panel
+        return panel is not None and window.inside(panel)
 
     def main(self):
         return next((w for w in self._managed() if w.name == "Klangvik"), None)
@@ -496,14 +571,14 @@ class Klangvik:
     def _wait_menus(self, count):
         wait_until(lambda: len(self.menus()) == count, 10, f"{count} open menu(s)")
 
-    def drag(self, window, grab, offset):
+    def drag(self, window, grab, offset, button=1):
         """Drags a window by the point grab of it, offset (dx, dy) in device
-        pixels, and returns it where it landed."""
+        pixels, with a mouse button, and returns it where it landed."""
         desktop = self.desktop
         x, y = self.at(window, *grab)
         dx, dy = offset
         desktop.move(x, y)
-        desktop.xdotool("mousedown", 1)
+        desktop.xdotool("mousedown", button)
         try:
             for n in range(1, 11):
                 desktop.move(x + dx * n // 10, y + dy * n // 10)
@@ -520,7 +595,7 @@ class Klangvik:
                 return None
             return wait_until(arrived, 10, "the window to follow the pointer")
         finally:
-            desktop.xdotool("mouseup", 1)
+            desktop.xdotool("mouseup", button)
 
     # Reading the main window
 
@@ -573,13 +648,14 @@ class DesktopTest(unittest.TestCase):
     screen = (1024, 768)
 
     @contextlib.contextmanager
-    def start(self, program=None):
-        """The program (by default the one KLANGVIK names) running on a new desktop."""
+    def start(self, program=None, tray=True):
+        """The program (by default the one KLANGVIK names) running on a new
+        desktop; with tray false the desktop starts without a notification area."""
         program = program or os.environ.get("KLANGVIK")
         if not program:
             self.fail("KLANGVIK names the program to test")
         os.environ["KLANGVIK_DESKTOP_TEST"] = self.id()
         width, height = self.screen
-        with Desktop(width * self.scale, height * self.scale) as desktop, \
+        with Desktop(width * self.scale, height * self.scale, tray) as desktop, \
                 Klangvik(desktop, program, self.scale) as app:
             yield app

@@ -174,6 +174,7 @@ TEST_F(MainWindow, ResultBoxAfterSixteenAnswersThenANewExercise) {
         EXPECT_TRUE(boxes.boxes.empty());
         form.RegisterAnswer(c.correct);
         ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].parent, &form);
         EXPECT_EQ(boxes.boxes[0].title, "Resultat");
         EXPECT_EQ(boxes.boxes[0].text, c.text);
         EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::None);
@@ -191,7 +192,7 @@ TEST_F(MainWindow, MixedAnswersAreCountedAndTheTimerStopsBeforeTheBox) {
     bool timerRanDuringBox = true;
     QString text;
     const MessageBoxHandler previous =
-        setMessageBoxHandler([&](const QString&, const QString& t, MessageIcon) {
+        setMessageBoxHandler([&](QWidget*, const QString&, const QString& t, MessageIcon) {
             timerRanDuringBox = form.isNoteBlinking();
             text = t;
         });

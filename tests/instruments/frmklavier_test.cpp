@@ -168,13 +168,14 @@ TEST_F(PianoWindow, AMissOnTheSixteenthNoteBlinksOnThroughTheResultAndTheNextExe
     MessageBoxRecorder boxes;
     bool blinkingUnderBox = false;
     QColor tickedUnderBox;
-    setMessageBoxHandler([&](const QString& title, const QString& text, MessageIcon icon) {
-        boxes.boxes.push_back({title, text, icon});
-        EXPECT_EQ(form.bldNot[15]->fillColor(), Red);
-        blinkingUnderBox = piano->blinkingKey() == piano->svart[11];
-        blinkTicks(1);  // the box is modal, but the timer goes on
-        tickedUnderBox = piano->svart[11]->backColor();
-    });
+    setMessageBoxHandler(
+        [&](QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+            boxes.boxes.push_back({parent, title, text, icon});
+            EXPECT_EQ(form.bldNot[15]->fillColor(), Red);
+            blinkingUnderBox = piano->blinkingKey() == piano->svart[11];
+            blinkTicks(1);  // the box is modal, but the timer goes on
+            tickedUnderBox = piano->svart[11]->backColor();
+        });
     QTest::mouseClick(piano->vit[0], Qt::LeftButton);
 
     ASSERT_EQ(boxes.boxes.size(), 1u);

@@ -107,11 +107,12 @@ TEST_F(NoteNames, TheSixteenthKeyShowsItsVerdictUnderTheResultThenThePrompt) {
     ask({14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29});
     MessageBoxRecorder boxes;
     QString captionUnderBox, boxUnderBox;
-    setMessageBoxHandler([&](const QString& title, const QString& text, MessageIcon icon) {
-        boxes.boxes.push_back({title, text, icon});
-        captionUnderBox = form.lblSvar->text();
-        boxUnderBox = form.txtNotnamn->text();
-    });
+    setMessageBoxHandler(
+        [&](QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+            boxes.boxes.push_back({parent, title, text, icon});
+            captionUnderBox = form.lblSvar->text();
+            boxUnderBox = form.txtNotnamn->text();
+        });
     const char* typed = "CDEFGABCDEFGAHCA";  // the last one wrong: D is asked
     for (const char* key = typed; *key; ++key)
         QTest::keyClick(form.txtNotnamn, *key);

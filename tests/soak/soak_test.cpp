@@ -64,8 +64,8 @@ protected:
         // to 10 MB, and drops them only on a timer: without the cache, what
         // grows is what the program keeps.
         QPixmapCache::setCacheLimit(0);
-        previousBoxes = setMessageBoxHandler(
-            [this](const QString&, const QString& text, MessageIcon) { ++results[text]; });
+        previousBoxes = setMessageBoxHandler([this](QWidget*, const QString&, const QString& text,
+                                                    MessageIcon) { ++results[text]; });
         // The startup of the program: the main window opens from a line
         // across the middle of the screen, then the piano opens.
         shell.startOpening();

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     substituteDesignedFonts();
     // No test may block on a real box; tests that expect one install a recorder.
-    setMessageBoxHandler([](const QString& title, const QString& text, MessageIcon) {
+    setMessageBoxHandler([](QWidget*, const QString& title, const QString& text, MessageIcon) {
         ADD_FAILURE() << "unexpected message box: " << title.toStdString() << ": "
                       << text.toStdString();
     });

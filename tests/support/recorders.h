@@ -8,6 +8,7 @@
 // Records every message box while it lives, in place of the real box.
 struct MessageBoxRecorder {
     struct Box {
+        QWidget* parent;
         QString title, text;
         MessageIcon icon;
     };
@@ -15,8 +16,8 @@ struct MessageBoxRecorder {
 
     MessageBoxRecorder() {
         m_previous = setMessageBoxHandler(
-            [this](const QString& title, const QString& text, MessageIcon icon) {
-                boxes.push_back({title, text, icon});
+            [this](QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+                boxes.push_back({parent, title, text, icon});
             });
     }
     ~MessageBoxRecorder() { setMessageBoxHandler(m_previous); }

@@ -1,0 +1,134 @@
+"""What the window manager does on its own: its close (Alt+F4, a pager's or
+a taskbar's close), moves with every mouse button, and the screen's edges."""
+
+import time
+import unittest
+
+from harness import (HELP_BUTTON, MENU_BUTTON, TITLE_PICTURE, VIEWER_WIDTH,
+                     DesktopTest, wait_until)
+
+
+def stays(condition, seconds=0.5):
+    """True if condition holds all the while (a short, bounded look)."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not condition():
+            return False
+        time.sleep(0.05)
+    return True
+
+
+def overlap(a, b):
+    return a.x < b.right and b.x < a.right and a.y < b.bottom and b.y < a.bottom
+
+
+class WindowManagerClose(DesktopTest):
+    def test_main_window_close_runs_the_exit(self):
+        for way in ("alt+F4", "pager"):
+            with self.subTest(way=way), self.start() as app:
+                main, _ = app.wait_opened()
+                wait_until(app.tray_icon, 10, "the icon in the notification area")
+                if way == "alt+F4":
+                    app.desktop.xdotool("windowfocus", "--sync", main.id)
+                    app.desktop.key("alt+F4")
+                else:
+                    app.desktop.close_window(main)
+                heights = []
+
+                def ended():
+                    if (now := app.desktop.window(main.id)):
+                        heights.append(now.height)
+                    return app.process.poll() is not None
+                wait_until(ended, 20, lambda: f"the program to end, main window {app.main()}")
+                self.assertEqual(app.process.returncode, 0)
+                self.assertTrue(any(h < main.height for h in heights),
+                                f"the main window did not fold: {heights}")
+                self.assertEqual(app.windows(), [])
+
+    def test_viewer_close_is_the_menu_command(self):
+        with self.start() as app:
+            app.wait_opened()
+            viewer = app.open_viewer()
+            app.desktop.close_window(viewer)
+            widths = []
+
+            def closed():
+                now = app.desktop.window(viewer.id)
+                if now:
+                    widths.append(now.width)
+                return now is None
+            wait_until(closed, 10, "the chord viewer to close")
+            self.assertTrue(any(0 < w < app.px(VIEWER_WIDTH) for w in widths),
+                            f"the viewer did not close by its animation: {widths}")
+            # the mark is cleared: the command opens the viewer again
+            app.open_viewer()
+
+    def test_keyboard_close_is_ignored(self):
+        with self.start() as app:
+            main, keyboard = app.wait_opened()
+            app.desktop.close_window(keyboard)
+            self.assertTrue(stays(lambda: app.keyboard() == keyboard, 1.0),
+                            "the keyboard did not stay")
+            app.choose_instrument("g")
+            app.choose("i", "p")
+            wait_until(lambda: (now := app.keyboard()) and now.rect == app.keyboard_place(main),
+                       10, "the keyboard back with the piano")
+
+    def test_about_close_is_a_click_on_it(self):
+        with self.start() as app:
+            main, _ = app.wait_opened()
+            app.click(main, *HELP_BUTTON)
+            about = wait_until(lambda: (a := app.about()) and stays(
+                lambda: app.desktop.window(a.id) == a, 0.2) and a, 10, "the About window")
+            app.desktop.close_window(about)
+            heights = []
+
+            def closed():
+                now = app.desktop.window(about.id)
+                if now:
+                    heights.append(now.height)
+                return now is None
+            wait_until(closed, 10, "the About window to close")
+            self.assertTrue(any(0 < h < about.height for h in heights),
+                            f"the About window did not fold away: {heights}")
+            # and it opens again, as after a click
+            app.click(main, *HELP_BUTTON)
+            wait_until(app.about, 10, "the About window again")
+
+
+class Dragging(DesktopTest):
+    def test_every_button_drags_only_while_held(self):
+        with self.start() as app:
+            main, keyboard = app.wait_opened()
+            cases = [("main", main, TITLE_PICTURE, button) for button in (1, 2, 3)]
+            cases.append(("keyboard", keyboard, (4, 4), 3))
+            for name, window, grab, button in cases:
+                with self.subTest(window=name, button=button):
+                    window = app.desktop.window(window.id)
+                    moved = app.drag(window, grab, (-40, -30), button)
+                    # released: the window no longer follows the pointer
+                    app.desktop.move(5, 5)
+                    self.assertTrue(stays(lambda: app.desktop.window(window.id) == moved),
+                                    f"still following the pointer: "
+                                    f"{app.desktop.window(window.id)}")
+                    # and the next left click is the user's
+                    app.click(app.main(), *MENU_BUTTON)
+                    wait_until(lambda: len(app.menus()) == 1, 5, "the menu, not swallowed")
+                    app.desktop.key("Escape")
+                    wait_until(lambda: app.menus() == [], 5, "the menu to close")
+
+
+class ScreenEdges(DesktopTest):
+    def test_viewer_flush_left_where_the_right_has_no_room(self):
+        with self.start() as app:
+            main, _ = app.wait_opened()
+            room = 60
+            main = app.drag(main, TITLE_PICTURE,
+                            (app.desktop.width - room - main.right, -100))
+            viewer = app.open_viewer()
+            self.assertEqual((viewer.right, viewer.y), (main.x, main.y))
+            self.assertFalse(overlap(viewer, main))
+
+
+if __name__ == "__main__":
+    unittest.main()
