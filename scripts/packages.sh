@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian packages the build, the program and the tests need.
 # Sourced by scripts/run and scripts/test.
 

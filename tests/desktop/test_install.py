@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Klangvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 """cmake --install: one program folder with the chord file beside the
 executable, a launcher in bin, the desktop entry, icons and AppStream data a
 desktop needs, and the manual page and the Debian documentation."""

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Klangvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 """The Debian package: CPack builds it, lintian finds nothing wrong with it,
 and the program unpacked from it runs and finds its chord file.
 
