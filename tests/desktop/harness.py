@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs the real Klangvik on a private X desktop and looks at it the way a
 person would: Xvfb is the screen, openbox (or icewm, with KLANGVIK_WM=icewm)
 the window manager and trayer the notification area; xdotool works the mouse and the keys, xwininfo and xprop

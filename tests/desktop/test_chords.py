@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The chord viewer beside the main window, on a real X desktop."""
 
 import re

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The start of the program and the drill on the piano keyboard, on a real
 X desktop."""
 

@@ -1,6 +1,9 @@
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """cmake --install: one program folder with the chord file beside the
-executable, a launcher in bin, and the desktop entry, icons and AppStream
-data a desktop needs."""
+executable, a launcher in bin, the desktop entry, icons and AppStream data a
+desktop needs, and the manual page and the Debian documentation."""
 
 import os
 import re
@@ -12,7 +15,7 @@ from pathlib import Path
 
 from harness import DesktopTest
 
-APP_ID = "org.klangvik.Klangvik"
+APP_ID = "io.github.klangvik.Klangvik"
 ICON_SIZES = (16, 32, 48)
 EXPECTED = {
     "bin/klangvik",
@@ -20,8 +23,14 @@ EXPECTED = {
     "lib/klangvik/ackord.dat",
     f"share/applications/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
-    "share/icons/hicolor/scalable/apps/klangvik.svg",
-} | {f"share/icons/hicolor/{n}x{n}/apps/klangvik.png" for n in ICON_SIZES}
+    f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+    "share/man/man1/klangvik.1.gz",
+    "share/doc/klangvik/copyright",
+    "share/doc/klangvik/changelog.Debian.gz",
+    "share/lintian/overrides/klangvik",
+} | {f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES}
+# The AppStream screenshots are the repository's own pictures, published here.
+SCREENSHOTS_URL = "https://raw.githubusercontent.com/klangvik/klangvik/main/"
 
 
 def png_size(path):
@@ -65,6 +74,12 @@ class Install(DesktopTest):
             self.assertEqual(validation.returncode, 0, validation.stdout)
             self.assertIn(f'<launchable type="desktop-id">{entry_file.name}</launchable>',
                           metainfo.read_text())
+            screenshots = re.findall(r"<image>(.*?)</image>", metainfo.read_text())
+            self.assertTrue(screenshots)
+            for url in screenshots:
+                with self.subTest(screenshot=url):
+                    self.assertTrue(url.startswith(SCREENSHOTS_URL))
+                    self.assertTrue((source / url.removeprefix(SCREENSHOTS_URL)).is_file())
 
             # Started through the launcher, the program still finds its chord
             # file: the chord viewer's command works.

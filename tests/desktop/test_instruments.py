@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The guitar neck and the note names, chosen through the pop-up menu and
 answered once each, on a real X desktop."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Dragging, the notification-area icon, hiding and exiting, on a real X
 desktop."""
 

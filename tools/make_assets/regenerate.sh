@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the picture generator and redraws every picture in assets/.
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
