@@ -178,4 +178,14 @@ TEST_F(MidiInputJack, UnpluggedKeyboardIsDroppedAndWorksWhenPluggedAgain) {
     expectKey(*keyboard, 69);
 }
 
+// No JACK server under this name, and no ALSA sequencer on test machines.
+TEST(MidiInputWithoutServer, StartsWithoutAWord) {
+    qputenv("JACK_DEFAULT_SERVER", "klangvik-midi-test-no-server");
+    MidiInput input;
+    testing::internal::CaptureStderr();
+    input.start();
+    input.TimerRescan_Timer();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace
