@@ -10,18 +10,15 @@ MidiInput::MidiInput(QObject* parent) : QObject(parent) {
     connect(&m_rescan, &QTimer::timeout, this, &MidiInput::TimerRescan_Timer);
 }
 
-// The ports close first: no RtMidi thread calls into this object afterwards.
+// The ports close, and an opening still under way ends, before the object
+// goes: no RtMidi thread calls into it afterwards.
 MidiInput::~MidiInput() = default;
 
 void MidiInput::start() {
-    if (m_ports)
+    if (m_opening.valid() || m_ports)
         return;
-    // The module stays loaded for the rest of the run.
-    QLibrary module(QCoreApplication::applicationDirPath() + '/' + MidiModuleName);
-    const auto open = reinterpret_cast<OpenMidiPorts>(module.resolve(OpenMidiPortsSymbol));
-    if (!open)
-        return;
-    m_ports.reset(open([this](MidiNoteEvent event) {
+    const QString modulePath = QCoreApplication::applicationDirPath() + '/' + MidiModuleName;
+    const MidiPorts::NoteSink sink = [this](MidiNoteEvent event) {
         QMetaObject::invokeMethod(
             this,
             [this, event] {
@@ -31,9 +28,22 @@ void MidiInput::start() {
                     emit noteReleased(event.note);
             },
             Qt::QueuedConnection);
-    }));
+    };
+    m_opening = std::async(std::launch::async, [this, modulePath, sink] {
+        // The module stays loaded for the rest of the run.
+        QLibrary module(modulePath);
+        const auto open = reinterpret_cast<OpenMidiPorts>(module.resolve(OpenMidiPortsSymbol));
+        std::unique_ptr<MidiPorts> ports(open ? open(sink) : nullptr);
+        QMetaObject::invokeMethod(this, &MidiInput::adoptPorts, Qt::QueuedConnection);
+        return ports;
+    });
+}
+
+void MidiInput::adoptPorts() {
+    m_ports = m_opening.get();
     if (m_ports)
         m_rescan.start();
+    emit ready();
 }
 
 QStringList MidiInput::connectedSources() const {

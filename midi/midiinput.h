@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <future>
 #include <memory>
 
 class MidiPorts;
@@ -18,9 +19,10 @@ public:
     explicit MidiInput(QObject* parent = nullptr);
     ~MidiInput() override;
 
-    // Call once the first frame is on screen: loads the MIDI libraries, opens
-    // every MIDI system there is and connects its sources. Without any, it
-    // does nothing and says nothing.
+    // Call once the first frame is on screen. Loads the MIDI libraries, opens
+    // every MIDI system there is and connects its sources, all on a thread of
+    // its own (opening JACK takes a good part of a second), then emits
+    // ready(). Without any MIDI system it says nothing.
     void start();
 
     // The connected sources, by port name.
@@ -33,8 +35,13 @@ public:
 signals:
     void notePressed(int midiNote);
     void noteReleased(int midiNote);
+    // The opening has ended, whether or not any MIDI system opened.
+    void ready();
 
 private:
+    void adoptPorts();
+
     QTimer m_rescan;
+    std::future<std::unique_ptr<MidiPorts>> m_opening;
     std::unique_ptr<MidiPorts> m_ports;
 };

@@ -102,6 +102,12 @@ class MidiInputJack : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_jack.waitUntilUp()) << "jackd did not come up"; }
 
+    void start() {
+        QSignalSpy ready(&m_input, &MidiInput::ready);
+        m_input.start();
+        ASSERT_TRUE(ready.wait(WaitMilliseconds));
+    }
+
     // Plays one key and expects exactly its press and then its release.
     void expectKey(Keyboard& keyboard, int note) {
         QSignalSpy pressed(&m_input, &MidiInput::notePressed);
@@ -150,7 +156,7 @@ TEST_F(MidiInputJack, KeyboardsBeforeAndAfterStartAnswer) {
     Keyboard early("Early keyboard");
     ASSERT_TRUE(early.waitUntilReady());
 
-    m_input.start();
+    start();
     EXPECT_EQ(m_input.connectedSources(), QStringList{"Early keyboard:out"});
     EXPECT_TRUE(m_jack.ports().contains("Klangvik:Klangvik")) << m_jack.ports().toStdString();
     expectKey(early, 60);
@@ -166,7 +172,7 @@ TEST_F(MidiInputJack, KeyboardsBeforeAndAfterStartAnswer) {
 TEST_F(MidiInputJack, UnpluggedKeyboardIsDroppedAndWorksWhenPluggedAgain) {
     auto keyboard = std::make_unique<Keyboard>("Keyboard");
     ASSERT_TRUE(keyboard->waitUntilReady());
-    m_input.start();
+    start();
     expectKey(*keyboard, 60);
 
     keyboard.reset();
@@ -182,8 +188,10 @@ TEST_F(MidiInputJack, UnpluggedKeyboardIsDroppedAndWorksWhenPluggedAgain) {
 TEST(MidiInputWithoutServer, StartsWithoutAWord) {
     qputenv("JACK_DEFAULT_SERVER", "klangvik-midi-test-no-server");
     MidiInput input;
+    QSignalSpy ready(&input, &MidiInput::ready);
     testing::internal::CaptureStderr();
     input.start();
+    ASSERT_TRUE(ready.wait(WaitMilliseconds));
     input.TimerRescan_Timer();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
