@@ -23,7 +23,9 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 // since a computer without MIDI is the usual case.
 class QuietOpening {
 public:
-    QuietOpening() : m_cerr(std::cerr.rdbuf(nullptr)) { snd_lib_error_set_handler(ignoreAlsaError); }
+    QuietOpening() : m_cerr(std::cerr.rdbuf(nullptr)) {
+        snd_lib_error_set_handler(ignoreAlsaError);
+    }
     ~QuietOpening() {
         snd_lib_error_set_handler(nullptr);
         std::cerr.clear();
@@ -80,8 +82,10 @@ public:
     std::vector<std::string> sources() { return portNames(*m_own); }
 
     void keepOnly(const std::set<std::string>& present) {
-        std::erase_if(m_alsaInputs, [&](const auto& input) { return !present.contains(input.first); });
-        std::erase_if(m_jackSources, [&](const std::string& name) { return !present.contains(name); });
+        std::erase_if(m_alsaInputs,
+                      [&](const auto& input) { return !present.contains(input.first); });
+        std::erase_if(m_jackSources,
+                      [&](const std::string& name) { return !present.contains(name); });
     }
 
     void connect(const std::string& name) {

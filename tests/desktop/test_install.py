@@ -18,6 +18,7 @@ EXPECTED = {
     "bin/klangvik",
     "lib/klangvik/klangvik",
     "lib/klangvik/ackord.dat",
+    "lib/klangvik/klangvik_rtmidi.so",
     f"share/applications/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
     "share/icons/hicolor/scalable/apps/klangvik.svg",

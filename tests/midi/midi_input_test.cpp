@@ -27,7 +27,8 @@ QString binary(const QString& name) {
 class JackServer {
 public:
     JackServer() {
-        const QByteArray name = "klangvik-midi-test-" + QByteArray::number(QCoreApplication::applicationPid());
+        const QByteArray name =
+            "klangvik-midi-test-" + QByteArray::number(QCoreApplication::applicationPid());
         qputenv("JACK_DEFAULT_SERVER", name);
         qputenv("JACK_NO_AUDIO_RESERVATION", "1");
         m_jackd.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -19,14 +19,14 @@ TEST(ClassifyMidiMessage, KeysOnAnyChannelAndNothingElse) {
         {{0x90, 60, 0}, MidiNoteEvent{Kind::Release, 60}},   // note-on at velocity 0
         {{0x80, 60, 64}, MidiNoteEvent{Kind::Release, 60}},  // note-off
         {{0x85, 108, 0}, MidiNoteEvent{Kind::Release, 108}},
-        {{0xA0, 60, 50}, std::nullopt},  // aftertouch
-        {{0xB0, 64, 127}, std::nullopt},  // sustain pedal
-        {{0xC0, 5}, std::nullopt},        // program change
-        {{0xE0, 0, 64}, std::nullopt},    // pitch bend
-        {{0xF8}, std::nullopt},           // clock
-        {{0xFE}, std::nullopt},           // active sensing
+        {{0xA0, 60, 50}, std::nullopt},                     // aftertouch
+        {{0xB0, 64, 127}, std::nullopt},                    // sustain pedal
+        {{0xC0, 5}, std::nullopt},                          // program change
+        {{0xE0, 0, 64}, std::nullopt},                      // pitch bend
+        {{0xF8}, std::nullopt},                             // clock
+        {{0xFE}, std::nullopt},                             // active sensing
         {{0xF0, 0x7E, 0x90, 60, 100, 0xF7}, std::nullopt},  // sysex holding note-on bytes
-        {{0x90, 60}, std::nullopt},  // cut short
+        {{0x90, 60}, std::nullopt},                         // cut short
         {{}, std::nullopt},
     };
     for (const Case& c : cases)
