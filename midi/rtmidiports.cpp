@@ -98,6 +98,7 @@ public:
             }
             return;
         }
+        const QuietOpening quiet;
         try {
             std::unique_ptr<RtMidiIn> input = newInput(RtMidi::LINUX_ALSA, m_sink);
             input->setErrorCallback(ignoreMidiError);
