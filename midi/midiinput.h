@@ -21,7 +21,7 @@ public:
 
     // Call once the first frame is on screen. Loads the MIDI libraries, opens
     // every MIDI system there is and connects its sources, all on a thread of
-    // its own (opening JACK takes a good part of a second), then emits
+    // its own (opening JACK alone takes about 100 ms), then emits
     // ready(). Without any MIDI system it says nothing.
     void start();
 
