@@ -1,0 +1,8 @@
+#include "midigate.h"
+
+bool midiPressAnswers(AnswerInstrument instrument, MainWindowState window, bool modalBoxOpen) {
+    if (instrument == AnswerInstrument::NoteNames)
+        return false;
+    const bool ready = window.opened && !window.hidden && !window.sliding && !window.closing;
+    return ready && !modalBoxOpen;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <future>
+#include <memory>
+
+class MidiPorts;
+
+// The MIDI keyboards: every source the computer offers, on ALSA and JACK
+// (PipeWire included), and the input port "Klangvik" for patchbays. Keys
+// arrive as signals on the UI thread.
+class MidiInput : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int RescanMilliseconds = 2000;
+
+    explicit MidiInput(QObject* parent = nullptr);
+    ~MidiInput() override;
+
+    // Call once the first frame is on screen. Loads the MIDI libraries, opens
+    // every MIDI system there is and connects its sources, all on a thread of
+    // its own (opening JACK alone takes about 100 ms), then emits
+    // ready(). Without any MIDI system it says nothing.
+    void start();
+
+    // The connected sources, by port name.
+    QStringList connectedSources() const;
+
+    // Connects sources that appeared and drops those that vanished; the
+    // rescan timer calls it.
+    void TimerRescan_Timer();
+
+signals:
+    void notePressed(int midiNote);
+    void noteReleased(int midiNote);
+    // The opening has ended, whether or not any MIDI system opened.
+    void ready();
+
+private:
+    void adoptPorts();
+
+    QTimer m_rescan;
+    std::future<std::unique_ptr<MidiPorts>> m_opening;
+    std::unique_ptr<MidiPorts> m_ports;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "midinote.h"
+
+// The program's MIDI connections. They live in the module klangvik_rtmidi,
+// which MidiInput loads when it starts, so that RtMidi and the ALSA and JACK
+// libraries it pulls in stay out of the program's launch.
+class MidiPorts {
+public:
+    // Called on RtMidi's own threads.
+    using NoteSink = std::function<void(MidiNoteEvent)>;
+
+    virtual ~MidiPorts() = default;
+
+    // Connects the sources that appeared since the last scan and forgets
+    // those that vanished.
+    virtual void rescan() = 0;
+
+    // The connected sources, by port name.
+    virtual std::vector<std::string> connectedSources() const = 0;
+};
+
+// The module's entry: opens every MIDI system that opens, offers the input
+// port "Klangvik" on each and connects the sources there. Null when no
+// system opens; the caller owns the result.
+using OpenMidiPorts = MidiPorts* (*)(MidiPorts::NoteSink sink);
+inline constexpr char OpenMidiPortsSymbol[] = "klangvikOpenMidiPorts";
+inline constexpr char MidiModuleName[] = "klangvik_rtmidi";

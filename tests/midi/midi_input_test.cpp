@@ -1,0 +1,200 @@
+// MidiInput against a real JACK server on its dummy driver: keyboards that are
+// there at start, that come later, and that go and come back.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "midiinput.h"
+
+namespace {
+
+constexpr int WaitMilliseconds = 10000;
+// A source that appears while the program runs answers within this time.
+constexpr int LateSourceMilliseconds = 3000;
+
+QString binary(const QString& name) {
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
+
+// A JACK server of this test's own, so that tests running side by side do not
+// meet; libjack in this process and in every child finds it by the variable.
+class JackServer {
+public:
+    JackServer() {
+        const QByteArray name =
+            "klangvik-midi-test-" + QByteArray::number(QCoreApplication::applicationPid());
+        qputenv("JACK_DEFAULT_SERVER", name);
+        qputenv("JACK_NO_AUDIO_RESERVATION", "1");
+        m_jackd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_jackd.start("jackd", {"--no-realtime", "-d", "dummy"});
+    }
+    ~JackServer() {
+        m_jackd.terminate();
+        if (!m_jackd.waitForFinished(WaitMilliseconds))
+            m_jackd.kill();
+        m_jackd.waitForFinished(WaitMilliseconds);
+    }
+    JackServer(const JackServer&) = delete;
+    JackServer& operator=(const JackServer&) = delete;
+
+    bool waitUntilUp() {
+        if (!m_jackd.waitForStarted(WaitMilliseconds))
+            return false;
+        QProcess wait;
+        wait.start("jack_wait", {"--wait", "--timeout", QString::number(WaitMilliseconds / 1000)});
+        return wait.waitForFinished(WaitMilliseconds + 1000) && wait.exitCode() == 0 &&
+               m_jackd.state() == QProcess::Running;
+    }
+
+    QString ports() {
+        QProcess lsp;
+        lsp.start("jack_lsp");
+        lsp.waitForFinished(WaitMilliseconds);
+        return QString::fromUtf8(lsp.readAllStandardOutput());
+    }
+
+private:
+    QProcess m_jackd;
+};
+
+// A keyboard: the test client program with an output port "<name>:out".
+class Keyboard {
+public:
+    explicit Keyboard(const QString& name) {
+        m_client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_client.start(binary("midi_test_client"), {name, "jack"});
+    }
+    ~Keyboard() { unplug(); }
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    bool waitUntilReady() {
+        while (!m_client.canReadLine())
+            if (!m_client.waitForReadyRead(WaitMilliseconds))
+                return false;
+        return m_client.readLine().trimmed() == "ready";
+    }
+
+    void send(const QByteArray& line) {
+        m_client.write(line + '\n');
+        m_client.waitForBytesWritten(WaitMilliseconds);
+    }
+
+    void unplug() {
+        if (m_client.state() == QProcess::NotRunning)
+            return;
+        m_client.closeWriteChannel();
+        if (!m_client.waitForFinished(WaitMilliseconds))
+            m_client.kill();
+        m_client.waitForFinished(WaitMilliseconds);
+    }
+
+private:
+    QProcess m_client;
+};
+
+class MidiInputJack : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_jack.waitUntilUp()) << "jackd did not come up"; }
+
+    void start() {
+        QSignalSpy ready(&m_input, &MidiInput::ready);
+        m_input.start();
+        ASSERT_TRUE(ready.wait(WaitMilliseconds));
+    }
+
+    // Plays one key and expects exactly its press and then its release.
+    void expectKey(Keyboard& keyboard, int note) {
+        QSignalSpy pressed(&m_input, &MidiInput::notePressed);
+        QSignalSpy released(&m_input, &MidiInput::noteReleased);
+        keyboard.send("on " + QByteArray::number(note));
+        keyboard.send("off " + QByteArray::number(note));
+        ASSERT_TRUE(released.wait(WaitMilliseconds)) << "no release of " << note;
+        ASSERT_EQ(pressed.count(), 1) << "presses of " << note;
+        EXPECT_EQ(pressed[0][0].toInt(), note);
+        EXPECT_EQ(released.count(), 1);
+        EXPECT_EQ(released[0][0].toInt(), note);
+    }
+
+    // Presses a key over and over until it answers; true when it answered in
+    // time. Then lets it go and waits for that, so no note is left on the way.
+    bool answersWithin(Keyboard& keyboard, int note, int milliseconds) {
+        QSignalSpy pressed(&m_input, &MidiInput::notePressed);
+        QSignalSpy released(&m_input, &MidiInput::noteReleased);
+        const QDeadlineTimer deadline(milliseconds);
+        while (pressed.isEmpty() && !deadline.hasExpired()) {
+            keyboard.send("on " + QByteArray::number(note));
+            pressed.wait(100);
+        }
+        if (pressed.isEmpty())
+            return false;
+        keyboard.send("off " + QByteArray::number(note));
+        return released.wait(WaitMilliseconds) && pressed[0][0].toInt() == note;
+    }
+
+    bool waitUntilDropped(const QString& source) {
+        const QDeadlineTimer deadline(WaitMilliseconds);
+        while (!deadline.hasExpired()) {
+            m_input.TimerRescan_Timer();
+            if (!m_input.connectedSources().contains(source))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    JackServer m_jack;
+    MidiInput m_input;
+};
+
+TEST_F(MidiInputJack, KeyboardsBeforeAndAfterStartAnswer) {
+    Keyboard early("Early keyboard");
+    ASSERT_TRUE(early.waitUntilReady());
+
+    start();
+    EXPECT_EQ(m_input.connectedSources(), QStringList{"Early keyboard:out"});
+    EXPECT_TRUE(m_jack.ports().contains("Klangvik:Klangvik")) << m_jack.ports().toStdString();
+    expectKey(early, 60);
+    expectKey(early, 61);
+
+    Keyboard late("Late keyboard");
+    ASSERT_TRUE(late.waitUntilReady());
+    EXPECT_TRUE(answersWithin(late, 64, LateSourceMilliseconds));
+    expectKey(late, 65);
+    expectKey(early, 62);
+}
+
+TEST_F(MidiInputJack, UnpluggedKeyboardIsDroppedAndWorksWhenPluggedAgain) {
+    auto keyboard = std::make_unique<Keyboard>("Keyboard");
+    ASSERT_TRUE(keyboard->waitUntilReady());
+    start();
+    expectKey(*keyboard, 60);
+
+    keyboard.reset();
+    ASSERT_TRUE(waitUntilDropped("Keyboard:out"));
+
+    keyboard = std::make_unique<Keyboard>("Keyboard");
+    ASSERT_TRUE(keyboard->waitUntilReady());
+    EXPECT_TRUE(answersWithin(*keyboard, 67, LateSourceMilliseconds));
+    expectKey(*keyboard, 69);
+}
+
+// No JACK server under this name, and no ALSA sequencer on test machines.
+TEST(MidiInputWithoutServer, StartsWithoutAWord) {
+    qputenv("JACK_DEFAULT_SERVER", "klangvik-midi-test-no-server");
+    MidiInput input;
+    QSignalSpy ready(&input, &MidiInput::ready);
+    testing::internal::CaptureStderr();
+    input.start();
+    ASSERT_TRUE(ready.wait(WaitMilliseconds));
+    input.TimerRescan_Timer();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "midigate.h"
+#include "midinote.h"
+#include "midisources.h"
+
+namespace {
+
+using Kind = MidiNoteEvent::Kind;
+
+TEST(ClassifyMidiMessage, KeysOnAnyChannelAndNothingElse) {
+    struct Case {
+        std::vector<unsigned char> message;
+        std::optional<MidiNoteEvent> expected;
+    };
+    const Case cases[] = {
+        {{0x90, 60, 100}, MidiNoteEvent{Kind::Press, 60}},
+        {{0x9F, 21, 1}, MidiNoteEvent{Kind::Press, 21}},     // channel 16, softest touch
+        {{0x90, 60, 0}, MidiNoteEvent{Kind::Release, 60}},   // note-on at velocity 0
+        {{0x80, 60, 64}, MidiNoteEvent{Kind::Release, 60}},  // note-off
+        {{0x85, 108, 0}, MidiNoteEvent{Kind::Release, 108}},
+        {{0xA0, 60, 50}, std::nullopt},                     // aftertouch
+        {{0xB0, 64, 127}, std::nullopt},                    // sustain pedal
+        {{0xC0, 5}, std::nullopt},                          // program change
+        {{0xE0, 0, 64}, std::nullopt},                      // pitch bend
+        {{0xF8}, std::nullopt},                             // clock
+        {{0xFE}, std::nullopt},                             // active sensing
+        {{0xF0, 0x7E, 0x90, 60, 100, 0xF7}, std::nullopt},  // sysex holding note-on bytes
+        {{0x90, 60}, std::nullopt},                         // cut short
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(classifyMidiMessage(c.message), c.expected)
+            << "status " << (c.message.empty() ? -1 : int{c.message[0]});
+}
+
+std::vector<std::string> names(const std::vector<MidiSource>& sources) {
+    std::vector<std::string> result;
+    for (const MidiSource& source : sources)
+        result.push_back(source.name);
+    return result;
+}
+
+TEST(SourcesToConnect, LeavesOutOwnPortsAndMidiThrough) {
+    const std::vector<MidiSource> seen = {
+        {MidiSystem::Alsa, "Midi Through:Midi Through Port-0 14:0"},
+        {MidiSystem::Alsa, "Klangvik:Klangvik 128:0"},
+        {MidiSystem::Alsa, "USB Keyboard:USB Keyboard MIDI 1 20:0"},
+        {MidiSystem::Jack, "Klangvik:Klangvik"},
+        {MidiSystem::Jack, "a2j:Midi Through [14] (capture): Midi Through Port-0"},
+        {MidiSystem::Jack, "vmpk:out"},
+    };
+    EXPECT_EQ(names(sourcesToConnect(seen)),
+              (std::vector<std::string>{"USB Keyboard:USB Keyboard MIDI 1 20:0", "vmpk:out"}));
+}
+
+TEST(SourcesToConnect, BridgedKeyboardAnswersOnceThroughAlsa) {
+    struct Case {
+        const char* what;
+        std::vector<MidiSource> seen;
+        std::vector<std::string> expected;
+    };
+    const MidiSource alsa{MidiSystem::Alsa, "Keystation 49:Keystation 49 MIDI 1 24:0"};
+    const Case cases[] = {
+        {"a2jmidid",
+         {alsa, {MidiSystem::Jack, "a2j:Keystation 49 [24] (capture): Keystation 49 MIDI 1"}},
+         {alsa.name}},
+        {"PipeWire",
+         {{MidiSystem::Jack, "Midi-Bridge:Keystation 49:(capture_0) Keystation 49 MIDI 1"}, alsa},
+         {alsa.name}},
+        {"older PipeWire, by port name",
+         {alsa, {MidiSystem::Jack, "Midi-Bridge:Keystation 49 MIDI 1 (capture)"}},
+         {alsa.name}},
+        {"no ALSA: the bridged port is the keyboard",
+         {{MidiSystem::Jack, "a2j:Keystation 49 [24] (capture): Keystation 49 MIDI 1"}},
+         {"a2j:Keystation 49 [24] (capture): Keystation 49 MIDI 1"}},
+        {"another device on ALSA",
+         {{MidiSystem::Alsa, "Keystation 88:Keystation 88 MIDI 1 28:0"},
+          {MidiSystem::Jack, "Midi-Bridge:Keystation 49:(capture_0) Keystation 49 MIDI 1"}},
+         {"Keystation 88:Keystation 88 MIDI 1 28:0",
+          "Midi-Bridge:Keystation 49:(capture_0) Keystation 49 MIDI 1"}},
+        {"a JACK program with a device's name is no bridge",
+         {alsa, {MidiSystem::Jack, "Keystation 49:out"}},
+         {alsa.name, "Keystation 49:out"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(names(sourcesToConnect(c.seen)), c.expected) << c.what;
+}
+
+TEST(MidiPressAnswers, PianoAndGuitarWhileTheMainWindowStandsStill) {
+    const MainWindowState ready{.opened = true};
+    struct Case {
+        AnswerInstrument instrument;
+        MainWindowState window;
+        bool modalBoxOpen;
+        bool expected;
+    };
+    const Case cases[] = {
+        {AnswerInstrument::Piano, ready, false, true},
+        {AnswerInstrument::Guitar, ready, false, true},
+        {AnswerInstrument::NoteNames, ready, false, false},
+        {AnswerInstrument::Piano, ready, true, false},
+        {AnswerInstrument::Guitar, ready, true, false},
+        {AnswerInstrument::Piano, {}, false, false},  // still opening
+        {AnswerInstrument::Piano, {.opened = true, .hidden = true}, false, false},
+        {AnswerInstrument::Guitar, {.opened = true, .sliding = true}, false, false},
+        {AnswerInstrument::Piano, {.opened = true, .closing = true}, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(midiPressAnswers(c.instrument, c.window, c.modalBoxOpen), c.expected)
+            << "instrument " << int(c.instrument) << ", opened " << c.window.opened << ", hidden "
+            << c.window.hidden << ", sliding " << c.window.sliding << ", closing "
+            << c.window.closing << ", box " << c.modalBoxOpen;
+}
+
+}  // namespace
