@@ -6,11 +6,33 @@
 
 namespace {
 
+void ignoreJackMessage(const char*) {}
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 // Every message of the library would go to stderr; the program reports
-// failures in its own words.
+// failures in its own words. Its JACK and ALSA outputs print through those
+// libraries, which are silenced the same way.
 void silenceLog(const FluidSynthApi& api) {
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
         api.setLogFunction(level, nullptr, nullptr);
+
+    using JackSetMessageFunction = void (*)(void (*)(const char*));
+    for (const char* name : {"jack_set_error_function", "jack_set_info_function"}) {
+        if (auto set = reinterpret_cast<JackSetMessageFunction>(
+                QLibrary::resolve(QStringLiteral("jack"), 0, name)))
+            set(ignoreJackMessage);
+    }
+    using AlsaSetErrorHandler = int (*)(decltype(&ignoreAlsaError));
+    if (auto set = reinterpret_cast<AlsaSetErrorHandler>(
+            QLibrary::resolve(QStringLiteral("asound"), 2, "snd_lib_error_set_handler")))
+        set(ignoreAlsaError);
+}
+
+// A JACK server is used when one runs; without one, libjack would start a
+// server of its own on the sound card for the program.
+void keepJackFromStartingAServer() {
+    if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
+        qputenv("JACK_NO_START_SERVER", "1");
 }
 
 std::optional<FluidSynthApi> loadApi() {
@@ -19,8 +41,8 @@ std::optional<FluidSynthApi> loadApi() {
         return std::nullopt;
     bool complete = true;
     auto resolve = [&](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-            library.resolve(name));
+        function =
+            reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
         complete = complete && function != nullptr;
     };
     FluidSynthApi api{};
@@ -46,6 +68,7 @@ std::optional<FluidSynthApi> loadApi() {
     if (!complete)
         return std::nullopt;
     silenceLog(api);
+    keepJackFromStartingAServer();
     return api;  // the library stays loaded: QLibrary does not unload on destruction
 }
 

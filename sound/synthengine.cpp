@@ -53,8 +53,8 @@ std::variant<std::unique_ptr<SynthEngine>, QString> SynthEngine::create(const Op
     api->settingsSetNum(settings, "synth.gain", Gain);
 
     engine->m_synth = api->newSynth(settings);
-    if (!engine->m_synth || api->sfload(engine->m_synth, soundFont.toLocal8Bit().constData(), 1) ==
-                                FLUID_FAILED)
+    if (!engine->m_synth ||
+        api->sfload(engine->m_synth, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED)
         return soundtexts::BadSoundFont.arg(soundFont);
     api->programChange(engine->m_synth, PianoChannel, AcousticGrandProgram);
     api->programChange(engine->m_synth, GuitarChannel, NylonGuitarProgram);

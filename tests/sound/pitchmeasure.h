@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -10,9 +11,8 @@
 // parabola. Taking the first dip, not the deepest, keeps a low note with a
 // weak fundamental from being read an octave up, and its period's multiples
 // from reading it an octave down.
-inline std::optional<double> fundamentalFrequency(std::span<const float> samples,
-                                                  double sampleRate, double lowestHz = 60,
-                                                  double highestHz = 2000) {
+inline std::optional<double> fundamentalFrequency(std::span<const float> samples, double sampleRate,
+                                                  double lowestHz = 60, double highestHz = 2000) {
     const int minLag = int(sampleRate / highestHz);
     const int maxLag = int(sampleRate / lowestHz) + 1;
     const int window = int(samples.size()) - maxLag - 1;
@@ -41,6 +41,23 @@ inline std::optional<double> fundamentalFrequency(std::span<const float> samples
         return sampleRate / (lag + shift);
     }
     return std::nullopt;
+}
+
+// The median pitch of short windows across a recording, so that a click or
+// a gap (a sound server that fell behind) spoils no more than its window.
+// None when fewer than half the windows hold a steady pitch.
+inline std::optional<double> medianFrequency(std::span<const float> samples, double sampleRate) {
+    constexpr size_t Window = 4096;
+    std::vector<double> found;
+    size_t windows = 0;
+    for (size_t start = 0; start + Window <= samples.size(); start += Window / 2, ++windows) {
+        if (auto f = fundamentalFrequency(samples.subspan(start, Window), sampleRate))
+            found.push_back(*f);
+    }
+    if (found.empty() || found.size() * 2 < windows)
+        return std::nullopt;
+    std::nth_element(found.begin(), found.begin() + found.size() / 2, found.end());
+    return found[found.size() / 2];
 }
 
 inline double equalTemperedHz(int midiNote) {

@@ -37,8 +37,7 @@ protected:
         const auto steady =
             std::span(samples).subspan(size_t(AttackSeconds * engine->sampleRate()));
         const double expected = equalTemperedHz(soundingNote);
-        const std::optional<double> measured =
-            fundamentalFrequency(steady, engine->sampleRate());
+        const std::optional<double> measured = fundamentalFrequency(steady, engine->sampleRate());
         ASSERT_TRUE(measured) << "no steady pitch, expected " << expected << " Hz";
         EXPECT_NEAR(*measured / expected, 1.0, Tolerance)
             << "measured " << *measured << " Hz, expected " << expected << " Hz";
