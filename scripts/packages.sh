@@ -1,8 +1,8 @@
 # Debian packages the build, the program and the tests need.
 # Sourced by scripts/run and scripts/test.
 
-BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libxcb1-dev libgtest-dev fonts-liberation"
-TEST_PACKAGES="xvfb xauth openbox trayer xdotool x11-utils python3 desktop-file-utils appstream clang libclang-rt-14-dev"
+BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libxcb1-dev libgtest-dev fonts-liberation libfluidsynth-dev timgm6mb-soundfont"
+TEST_PACKAGES="xvfb xauth openbox trayer xdotool x11-utils python3 desktop-file-utils appstream clang libclang-rt-14-dev pulseaudio pulseaudio-utils"
 # The picture generator in tools/make_assets draws the clefs from Noto Music.
 ASSET_PACKAGES="qt6-svg-dev fonts-noto-core"
 
