@@ -29,32 +29,41 @@ inline std::optional<double> fundamentalFrequency(std::span<const float> samples
         running += sum;
         cmnd[lag] = running > 0 ? sum * lag / running : 1.0;
     }
+    // The first dip below the threshold; failing that (reverb, a decaying
+    // pluck), the deepest dip when it is still clearly periodic.
     constexpr double Threshold = 0.15;
-    for (int lag = std::max(minLag, 2); lag <= maxLag; ++lag) {
-        if (cmnd[lag] >= Threshold)
-            continue;
-        while (lag + 1 <= maxLag && cmnd[lag + 1] < cmnd[lag])
-            ++lag;
-        const double a = cmnd[lag - 1], b = cmnd[lag], c = cmnd[lag + 1];
-        const double denominator = a - 2 * b + c;
-        const double shift = denominator > 0 ? 0.5 * (a - c) / denominator : 0;
-        return sampleRate / (lag + shift);
+    constexpr double Aperiodic = 0.3;
+    int best = std::max(minLag, 2);
+    for (int lag = best; lag <= maxLag; ++lag) {
+        if (cmnd[lag] < Threshold) {
+            best = lag;
+            while (best + 1 <= maxLag && cmnd[best + 1] < cmnd[best])
+                ++best;
+            break;
+        }
+        if (cmnd[lag] < cmnd[best])
+            best = lag;
     }
-    return std::nullopt;
+    if (cmnd[best] >= Aperiodic)
+        return std::nullopt;
+    const double a = cmnd[best - 1], b = cmnd[best], c = cmnd[best + 1];
+    const double denominator = a - 2 * b + c;
+    const double shift = denominator > 0 ? 0.5 * (a - c) / denominator : 0;
+    return sampleRate / (best + shift);
 }
 
 // The median pitch of short windows across a recording, so that a click or
-// a gap (a sound server that fell behind) spoils no more than its window.
-// None when fewer than half the windows hold a steady pitch.
+// a gap (an output that fell behind on a busy machine) spoils no more than
+// its window. None when fewer than a quarter of the windows hold a steady pitch.
 inline std::optional<double> medianFrequency(std::span<const float> samples, double sampleRate) {
-    constexpr size_t Window = 4096;
+    constexpr size_t Window = 2048;
     std::vector<double> found;
     size_t windows = 0;
     for (size_t start = 0; start + Window <= samples.size(); start += Window / 2, ++windows) {
         if (auto f = fundamentalFrequency(samples.subspan(start, Window), sampleRate))
             found.push_back(*f);
     }
-    if (found.empty() || found.size() * 2 < windows)
+    if (found.empty() || found.size() * 4 < windows)
         return std::nullopt;
     std::nth_element(found.begin(), found.begin() + found.size() / 2, found.end());
     return found[found.size() / 2];

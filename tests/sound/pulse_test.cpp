@@ -40,11 +40,11 @@ protected:
         return heard;
     }
 
-    // The pitch of a note held for half a second, its start left out.
+    // The pitch of a note held for 0.6 s, its start left out.
     std::optional<double> pitchWhileHolding(int midiNote) {
         sound.pianoPress(midiNote);
         listen(SettleMs);
-        const std::vector<float> heard = listen(300);
+        const std::vector<float> heard = listen(400);
         sound.pianoRelease(midiNote);
         return medianFrequency(heard, PulseNullSink::SampleRate);
     }
@@ -76,7 +76,7 @@ TEST_F(PulseSound, GuitarSoundsAnOctaveBelowTheWrittenNote) {
     ASSERT_EQ(sound.turnOn(), std::nullopt);
     sound.guitarPluckWritten(A4);
     listen(SettleMs);
-    const std::optional<double> guitar = medianFrequency(listen(300), PulseNullSink::SampleRate);
+    const std::optional<double> guitar = medianFrequency(listen(400), PulseNullSink::SampleRate);
     ASSERT_TRUE(guitar);
     EXPECT_NEAR(*guitar / 220.0, 1.0, 0.01) << *guitar << " Hz";
 }
