@@ -1,0 +1,9 @@
+#pragma once
+
+#include <vector>
+
+class SynthEngine;
+
+// A note as the synthesizer plays it with no audio output: the left channel
+// from the note-on, held for the whole time. Leaves the synthesizer silent.
+std::vector<float> renderNote(const SynthEngine& engine, int channel, int midiNote, double seconds);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// What the "Ljud" box says when sound cannot be had.
+namespace soundtexts {
+
+inline const QString BoxTitle = QStringLiteral("Ljud");
+inline const QString NoLibrary =
+    QStringLiteral("Ljudet kunde inte slås på: FluidSynth-biblioteket saknas.");
+// %1: the SoundFont files looked for
+inline const QString NoSoundFont =
+    QStringLiteral("Ljudet kunde inte slås på: ingen SoundFont-fil hittades (%1).");
+// %1: the SoundFont file
+inline const QString BadSoundFont =
+    QStringLiteral("Ljudet kunde inte slås på: SoundFont-filen %1 gick inte att läsa.");
+inline const QString NoOutput =
+    QStringLiteral("Ljudet kunde inte slås på: ingen ljudutgång hittades.");
+inline const QString OutputLost = QStringLiteral(
+    "Ljudet stängdes av: ljudutgången slutade fungera och gick inte att öppna igen.");
+
+}  // namespace soundtexts
