@@ -4,9 +4,9 @@
 
 ChordViewer::ChordViewer(FrmHuvud& main, QString chordFilePath)
     : CompanionSlot(main,
-                    [&main, chordFilePath] {
+                    [&main, chordFilePath](QWidget* owner) {
                         auto* viewer = new FrmAckord(chordFilePath);
-                        viewer->Form_Load(main);
+                        viewer->Form_Load(main, owner);
                         return viewer;
                     }),
       m_main(main),
@@ -17,6 +17,12 @@ ChordViewer::ChordViewer(FrmHuvud& main, QString chordFilePath)
 void ChordViewer::checkChordFileAtStartup() {
     if (!modAckord::chordFileExists(m_chordFilePath))
         m_main.setChordViewerAvailable(false);
+}
+
+// Closed by the window manager, the viewer closes as the command would.
+void ChordViewer::closeRequested() {
+    if (m_main.chordViewerWanted())
+        mnuFileShowackord_Click();
 }
 
 // Chosen again while the viewer closes, the command reopens it, so the mark

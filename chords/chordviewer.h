@@ -22,6 +22,9 @@ public:
     // The command chosen, its check mark still as it stood.
     void mnuFileShowackord_Click();
 
+protected:
+    void closeRequested() override;
+
 private:
     FrmHuvud& m_main;
     QString m_chordFilePath;

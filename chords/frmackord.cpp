@@ -1,10 +1,12 @@
 #include "frmackord.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "assets.h"
 #include "chooserbox.h"
 #include "chordfile.h"
 #include "messagebox.h"
-#include "viewermotion.h"
 
 namespace {
 
@@ -80,11 +82,17 @@ void FrmAckord::buildDiagram() {
     drawDiagram();
 }
 
-void FrmAckord::Form_Load(const KWindow& main) {
-    setLeft(main.Left() + main.Width());
+void FrmAckord::Form_Load(const KWindow& main, QWidget* owner) {
+    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    const double screenRight = double(screen->availableGeometry().right() + 1) * TwipsPerPixel;
+    m_place = viewerPlaceBeside(main.Left(), main.Width(), screenRight);
+    setLeft(m_place.left);
     setTop(main.Top());
     setWidth(0);
     startOpening();
+    // Shown before the file is read, so that a box about the file belongs to
+    // a window on the screen, which has the focus again after it.
+    showOwnedBy(owner);
     LoadChordFile();
     cmbTon->setCurrentIndex(0);
     cmbTon_Click();
@@ -164,14 +172,21 @@ void FrmAckord::drawDiagram() {
     }
 }
 
+// Left of the main window, the viewer keeps its right edge where it is.
+void FrmAckord::setWidthAtPlace(double width) {
+    if (m_place.leftOfMain)
+        setLeft(Left() + Width() - width);
+    setWidth(width);
+}
+
 bool FrmAckord::growStep() {
     const SizeStep step = viewerOpeningStep(Width());
-    setWidth(step.size);
+    setWidthAtPlace(step.size);
     return step.done;
 }
 
 bool FrmAckord::shrinkStep() {
     const SizeStep step = viewerClosingStep(Width());
-    setWidth(step.size);
+    setWidthAtPlace(step.size);
     return step.done;
 }

@@ -9,6 +9,7 @@
 #include "chorddiagram.h"
 #include "companion.h"
 #include "shapes.h"
+#include "viewermotion.h"
 
 // The chord viewer frmAckord: a key letter, the chords of that key, and a
 // fretboard diagram of the chosen chord's fingering. It stands against the
@@ -21,9 +22,9 @@ public:
 
     explicit FrmAckord(QString chordFilePath);
 
-    // The load: placed against the main window, opening started, the chord
-    // file read, key "A" chosen.
-    void Form_Load(const KWindow& main);
+    // The load: placed against the main window, opening started, shown with
+    // the owner, the chord file read, key "A" chosen.
+    void Form_Load(const KWindow& main, QWidget* owner = nullptr);
 
     void cmbTon_Click();     // key step
     void cmbAckord_Click();  // chord step
@@ -59,8 +60,11 @@ private:
     void showNoChord();
     void drawDiagram();
 
+    void setWidthAtPlace(double width);
+
     QString m_chordFilePath;
     modAckord::ChordDiagram m_diagram;
+    ViewerPlace m_place{false, 0};
     // The chord store (names, and the fingering of each) and the fingerings
     // of the chords listed in cmbAckord.
     QStringList lstAckord;

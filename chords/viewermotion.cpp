@@ -10,6 +10,13 @@ SizeStep viewerOpeningStep(double width) {
     return {width, width >= ViewerOpenWidth};
 }
 
+ViewerPlace viewerPlaceBeside(double mainLeft, double mainWidth, double screenRight) {
+    const double right = mainLeft + mainWidth;
+    if (right + ViewerOpenWidth <= screenRight)
+        return {false, right};
+    return {true, mainLeft};
+}
+
 SizeStep viewerClosingStep(double width) {
     width -= WidthStep;
     return {width, width <= ClosedWidth};

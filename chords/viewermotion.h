@@ -9,3 +9,11 @@ inline constexpr double ViewerOpenWidth = 2700;
 
 SizeStep viewerOpeningStep(double width);
 SizeStep viewerClosingStep(double width);
+
+// The viewer stands flush right of the main window; where the screen has no
+// room there, flush left of it, growing and shrinking towards the left.
+struct ViewerPlace {
+    bool leftOfMain;
+    double left;  // twips, at width 0
+};
+ViewerPlace viewerPlaceBeside(double mainLeft, double mainWidth, double screenRight);

@@ -1,5 +1,6 @@
 #include "frmhuvud.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -357,6 +358,12 @@ void FrmHuvud::timerNotBlink_Timer() {
         return;
     CircleShape* note = bldNot[NoteIndex];
     note->setFillColor(note->fillColor() == NoteBlack ? NoteWhite : NoteBlack);
+}
+
+void FrmHuvud::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (event->spontaneous())
+        mnuFileExit->trigger();
 }
 
 bool FrmHuvud::eventFilter(QObject* watched, QEvent* event) {

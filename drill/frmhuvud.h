@@ -111,6 +111,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A close from the window manager (Alt+F4, a pager) is the exit command.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildStaff();

@@ -3,7 +3,11 @@
 #include "frmhuvud.h"
 
 PianoKeyboard::PianoKeyboard(FrmHuvud& main, Clock clock)
-    : CompanionSlot(main, [&main, clock = std::move(clock)] { return new FrmKlavier(main, clock); }) {}
+    : CompanionSlot(main, [&main, clock = std::move(clock)](QWidget* owner) {
+          auto* keyboard = new FrmKlavier(main, clock);
+          keyboard->showOwnedBy(owner);
+          return keyboard;
+      }) {}
 
 void PianoKeyboard::answer(PitchCode key) {
     if (FrmKlavier* keyboard = frmKlavier())

@@ -1,5 +1,6 @@
 #include "frmhelp.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 
 #include "assets.h"
@@ -156,6 +157,13 @@ bool FrmHelp::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return KWindow::eventFilter(watched, event);
+}
+
+void FrmHelp::closeEvent(QCloseEvent* event) {
+    if (!event->spontaneous())
+        return;  // the end of its own closing
+    event->ignore();
+    startClosing();
 }
 
 void FrmHelp::resizeEvent(QResizeEvent* event) {

@@ -48,6 +48,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A close from the window manager is a click on OK.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     qint16& LineAngle;

@@ -1,6 +1,6 @@
 #include "windowshell.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -54,6 +54,11 @@ WindowShell::WindowShell(FrmHuvud& main, CompanionWindow& piano, CompanionWindow
         (*timer)->setInterval(20);
         connect(*timer, &QTimer::timeout, this, tick);
     }
+    TimerTray = new QTimer(this);
+    TimerTray->setInterval(1000);
+    connect(TimerTray, &QTimer::timeout, this, &WindowShell::TimerTray_Timer);
+    // Whether hiding is possible is decided when the menu opens.
+    connect(main.mnuFile, &QMenu::aboutToShow, this, [this] { m_main.setHideAllowed(mayHide()); });
     FrmHuvud::onChosen(main.mnuFileHide, [this] { mnuFileHide_Click(); });
     FrmHuvud::onChosen(main.mnuFileExit, [this] { mnuFileExit_Click(); });
     FrmHuvud::onChosen(main.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
@@ -75,10 +80,33 @@ void WindowShell::startOpening() {
 }
 
 void WindowShell::TrayIconAdd() {
-    if (!m_desktop.trayAvailable()) {
-        m_main.setHideAllowed(false);
-        return;
+    if (m_desktop.trayAvailable())
+        showTrayIcon();
+    m_main.setHideAllowed(mayHide());
+    TimerTray->start();
+}
+
+void WindowShell::TimerTray_Timer() {
+    const bool available = m_desktop.trayAvailable();
+    if (available && !m_tray) {
+        showTrayIcon();
+    } else if (!available && m_tray) {
+        TrayIconRemove();
+        TimerTray->start();
+        // Nothing could bring a hidden window back now.
+        if (isSlidingOut() || isHidden(m_main.Left(), m_main.Width())) {
+            TimerFadeOut->stop();
+            TimerFadeIn->start();
+        }
     }
+}
+
+bool WindowShell::mayHide() const {
+    return m_tray && !isSlidingOut() && !isRestoring() && !isExiting() &&
+           !isHidden(m_main.Left(), m_main.Width());
+}
+
+void WindowShell::showTrayIcon() {
     m_tray = new QSystemTrayIcon(trayIcon());
     m_tray->setToolTip(FrmHuvud::TitleText);
     connect(m_tray, &QSystemTrayIcon::activated, this,
@@ -89,6 +117,7 @@ void WindowShell::TrayIconAdd() {
 }
 
 void WindowShell::TrayIconRemove() {
+    TimerTray->stop();
     delete m_tray;
     m_tray = nullptr;
 }
@@ -115,19 +144,38 @@ double WindowShell::slideUnitNow() const {
 }
 
 void WindowShell::TimerLoad_Timer() {
-    const HeightStep step = mainOpeningStep(m_main.Height(), m_main.Top());
-    m_main.setHeight(step.height);
-    m_main.setTop(step.top);
-    if (!step.done)
+    if (!openingStep())
         return;
-    TimerLoad->stop();
+    openingEnded();
     // The user may have chosen another instrument while the window opened.
     if (m_main.instrument() == Instrument::Piano)
         m_piano.open(true);
+}
+
+bool WindowShell::openingStep() {
+    const HeightStep step = mainOpeningStep(m_main.Height(), m_main.Top());
+    m_main.setHeight(step.height);
+    m_main.setTop(step.top);
+    // A viewer opened meanwhile stays against the main window's top.
+    if (KWindow* viewer = m_chords.window())
+        viewer->setTop(m_main.Top());
+    return step.done;
+}
+
+void WindowShell::openingEnded() {
+    TimerLoad->stop();
     m_main.NewExercise();
 }
 
 void WindowShell::mnuFileHide_Click() {
+    if (!mayHide())
+        return;
+    // Hidden while still opening, the window comes back whole.
+    if (isOpening()) {
+        while (!openingStep()) {
+        }
+        openingEnded();
+    }
     if (aboutShown())
         m_help->startClosing();
     if (m_main.instrument() == Instrument::Piano)
@@ -156,19 +204,26 @@ void WindowShell::TimerFadeIn_Timer() {
     if (!step.done)
         return;
     TimerFadeIn->stop();
-    m_main.setHideAllowed(true);
+    m_main.setHideAllowed(mayHide());
     if (m_main.instrument() == Instrument::Piano)
         m_piano.open(true);
     if (m_main.chordViewerWanted())
         m_chords.open(false);
+    // Typing goes on where it left off; a menu the user has open stays.
+    if (!QApplication::activePopupWidget())
+        m_main.activateWindow();
 }
 
 void WindowShell::mnuFileExit_Click() {
     if (aboutShown())
         m_help->startClosing();
+    if (isExiting())
+        return;
     if (isShown(m_piano))
         m_piano.close();
-    // A restore under way would keep pulling the window back against the exit.
+    // The exit runs from where the window stands: an opening stops, and a
+    // restore under way would keep pulling the window back against the exit.
+    TimerLoad->stop();
     TimerFadeIn->stop();
     m_exitPhase = m_main.chordViewerWanted() ? ExitPhase::ShrinkChordViewer : ExitPhase::Fold;
     TimerUnload->start();
@@ -187,7 +242,8 @@ void WindowShell::TimerUnload_Timer() {
             [[fallthrough]];
         case ExitPhase::Fold: {
             const HeightStep step = exitFoldStep(m_main.Height(), m_main.Top());
-            m_main.setHeight(step.height);
+            // A window stopped early in its opening only ever gets smaller.
+            m_main.setHeight(std::min(step.height, m_main.Height()));
             m_main.setTop(step.top);
             if (step.done) {
                 m_exitPhase = ExitPhase::SlideAway;

@@ -32,11 +32,13 @@ public:
     // The main window's load: it opens from a line across the middle of the screen.
     void startOpening();
 
-    // The notification-area icon, added once at startup and removed once at
-    // exit. Without a notification area nothing could bring a hidden window
-    // back, so then the program runs without the icon and cannot hide.
+    // The notification-area icon, added at startup and removed at exit. A
+    // notification area may come and go while the program runs: the icon
+    // follows it, hiding is possible only while it is there, and a window
+    // hidden when it goes comes back by itself.
     void TrayIconAdd();
     void TrayIconRemove();
+    void TimerTray_Timer();
     QSystemTrayIcon* tray() const { return m_tray; }
 
     // A mouse message over the icon, by its number (TrayMessage).
@@ -72,6 +74,12 @@ public:
 private:
     bool aboutShown() const;
     double slideUnitNow() const;
+    void showTrayIcon();
+    bool mayHide() const;
+    // The opening's step, true at its end; a window hidden while it still
+    // opens takes the remaining steps at once.
+    bool openingStep();
+    void openingEnded();
 
     FrmHuvud& m_main;
     CompanionWindow& m_piano;
@@ -85,6 +93,7 @@ private:
     QTimer* TimerFadeOut;
     QTimer* TimerFadeIn;
     QTimer* TimerUnload;
+    QTimer* TimerTray;
     // The slide-out's speed; the restore runs it backwards from where it ended.
     float m_slideSpeed = 0;
     int m_homeLeft = 0;

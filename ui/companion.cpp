@@ -1,5 +1,6 @@
 #include "companion.h"
 
+#include <QCloseEvent>
 #include <QTimer>
 #include <utility>
 
@@ -9,6 +10,17 @@ CompanionFrame::CompanionFrame(const QSize& designedClientSize, const QColor& ba
       m_timerUnload(newTimer(20)) {
     connect(m_timerLoad, &QTimer::timeout, this, &CompanionFrame::TimerLoad_Timer);
     connect(m_timerUnload, &QTimer::timeout, this, &CompanionFrame::TimerUnload_Timer);
+    // Opened by the program, often while the user is busy elsewhere (a menu
+    // open from the notification area): it takes no focus from them.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void CompanionFrame::closeEvent(QCloseEvent* event) {
+    // The window goes only by its own closing; the owner decides what a
+    // close from the window manager means.
+    event->ignore();
+    if (event->spontaneous())
+        emit closeRequested();
 }
 
 bool CompanionFrame::isOpening() const {
@@ -53,14 +65,17 @@ CompanionSlot::~CompanionSlot() {
 }
 
 void CompanionSlot::open(bool ownedByMain) {
+    QWidget* owner = ownedByMain ? &m_main : nullptr;
     if (m_window) {
         if (m_window->isClosing())
             m_window->startOpening();
-    } else {
-        m_window = m_load();
-        QObject::connect(m_window, &CompanionFrame::closed, m_window, [this] { unload(); });
+        m_window->showOwnedBy(owner);
+        return;
     }
-    m_window->showOwnedBy(ownedByMain ? &m_main : nullptr);
+    m_window = m_load(owner);
+    QObject::connect(m_window, &CompanionFrame::closed, m_window, [this] { unload(); });
+    QObject::connect(m_window, &CompanionFrame::closeRequested, m_window,
+                     [this] { closeRequested(); });
 }
 
 void CompanionSlot::close() {

@@ -43,9 +43,12 @@ public:
 signals:
     // The closing has ended: the window is to be unloaded.
     void closed();
+    // The window manager asked the window to close (Alt+F4, a pager).
+    void closeRequested();
 
 protected:
     CompanionFrame(const QSize& designedClientSize, const QColor& background);
+    void closeEvent(QCloseEvent* event) override;
     // One step on the window's own geometry; true when fully open or shut.
     virtual bool growStep() = 0;
     virtual bool shrinkStep() = 0;
@@ -63,8 +66,9 @@ private:
 // keyboard and the chord viewer.
 class CompanionSlot : public CompanionWindow {
 public:
-    // Makes the window, placed and with its opening started.
-    using Loader = std::function<CompanionFrame*()>;
+    // Makes the window, placed and with its opening started, and shows it
+    // with the given owner.
+    using Loader = std::function<CompanionFrame*(QWidget* owner)>;
     CompanionSlot(QWidget& main, Loader load);
     ~CompanionSlot() override;
     CompanionSlot(const CompanionSlot&) = delete;
@@ -75,6 +79,11 @@ public:
     void close() override;
     bool closingStep() override;
     bool isClosing() const { return m_window && m_window->isClosing(); }
+
+protected:
+    // What a window manager's close asks of the window: by default nothing,
+    // as the window belongs to a choice of the main window.
+    virtual void closeRequested() {}
 
 private:
     void unload();

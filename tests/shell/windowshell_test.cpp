@@ -76,6 +76,7 @@ TEST_F(Shell, OpeningTakes32TicksThenOpensThePianoAndMakesANewExercise) {
 
 TEST_F(Shell, TheSequencesRunOnTheirOwnTimers) {
     auto advances = [](const std::function<bool()>& moved) { return QTest::qWaitFor(moved, 5000); };
+    shell.TrayIconAdd();
     shell.startOpening();
     EXPECT_TRUE(advances([this] { return main.Height() > 0; }));
 
@@ -157,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Shell, RestoreLandsOnTheLeftRoundedHalfToEven) {
     choose(Instrument::Guitar);
+    shell.TrayIconAdd();
     const double cases[][2] = {{4387.5, 4388}, {4386.5, 4386}, {4386.4, 4386}, {-1500.5, -1500}};
     for (const auto& c : cases) {
         main.setLeft(c[0]);
@@ -288,6 +290,7 @@ TEST_F(Shell, ExitClosesOnlyTheWindowsThatAreShown) {
 
 TEST_F(Shell, ExitChosenDuringASlideEnds) {
     choose(Instrument::Guitar);
+    shell.TrayIconAdd();
     for (const bool duringRestore : {false, true}) {
         exitCodes.clear();
         main.setLeft(CentredLeft);
