@@ -335,3 +335,62 @@ TEST_F(Shell, AnyButtonOnTheTitleDragsTheMainWindow) {
         EXPECT_EQ(main.pos(), start + QPoint(30, 20));
     }
 }
+
+TEST_F(Shell, HiddenWhileOpeningTheWindowComesBackWhole) {
+    shell.TrayIconAdd();
+    choose(Instrument::Piano);
+    shell.startOpening();
+    main.setLeft(CentredLeft);
+    for (int tick = 0; tick < 10; ++tick)
+        shell.TimerLoad_Timer();
+    const double top = main.Top();
+    main.mnuFileHide->trigger();
+    EXPECT_FALSE(shell.isOpening());
+    EXPECT_EQ(main.Height(), 3840);
+    EXPECT_EQ(main.Top(), top - 22 * 60);
+    slideOut();
+    EXPECT_TRUE(piano.opens.empty());  // nothing opens on an empty screen
+    shell.TrayIcon_Message(TrayMessage::LeftButtonUp);
+    restore();
+    EXPECT_EQ(main.Left(), CentredLeft);
+    EXPECT_EQ(piano.opens, std::vector<bool>{true});
+}
+
+TEST_F(Shell, ExitWhileOpeningRunsFromWhereTheWindowStands) {
+    choose(Instrument::Piano);
+    shell.startOpening();
+    for (int tick = 0; tick < 3; ++tick)
+        shell.TimerLoad_Timer();
+    ASSERT_EQ(main.Height(), 360);
+    main.mnuFileExit->trigger();
+    EXPECT_FALSE(shell.isOpening());
+    double height = main.Height();
+    for (int tick = 0; tick < 1000 && shell.isExiting(); ++tick) {
+        shell.TimerUnload_Timer();
+        EXPECT_LE(main.Height(), height);
+        height = main.Height();
+    }
+    EXPECT_EQ(exitCodes, std::vector<int>{0});
+    EXPECT_TRUE(piano.opens.empty());
+}
+
+TEST_F(Shell, ATrayHostThatGoesBringsAHiddenWindowBack) {
+    shell.TrayIconAdd();
+    hideAndSlideOut();
+    trayAvailable = false;
+    shell.TimerTray_Timer();
+    EXPECT_EQ(shell.tray(), nullptr);
+    EXPECT_EQ(restore(), 37);
+    EXPECT_EQ(main.Left(), CentredLeft);
+
+    // Refused while there is no host; possible again once one comes.
+    main.mnuFile->popup(QPoint(0, 0));
+    EXPECT_FALSE(main.mnuFileHide->isEnabled());
+    main.mnuFile->hide();
+    trayAvailable = true;
+    shell.TimerTray_Timer();
+    ASSERT_NE(shell.tray(), nullptr);
+    main.mnuFile->popup(QPoint(0, 0));
+    EXPECT_TRUE(main.mnuFileHide->isEnabled());
+    main.mnuFile->hide();
+}
