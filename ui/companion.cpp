@@ -59,8 +59,14 @@ void CompanionSlot::open(bool ownedByMain) {
     } else {
         m_window = m_load();
         QObject::connect(m_window, &CompanionFrame::closed, m_window, [this] { unload(); });
+        for (const auto& fn : m_onLoad)
+            fn();
     }
     m_window->showOwnedBy(ownedByMain ? &m_main : nullptr);
+}
+
+void CompanionSlot::onLoad(std::function<void()> fn) {
+    m_onLoad.push_back(std::move(fn));
 }
 
 void CompanionSlot::close() {

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <functional>
+#include <vector>
 
 #include "kwindow.h"
 
@@ -75,11 +76,14 @@ public:
     void close() override;
     bool closingStep() override;
     bool isClosing() const { return m_window && m_window->isClosing(); }
+    // Runs fn each time the window has been loaded, for those who connect to it.
+    void onLoad(std::function<void()> fn);
 
 private:
     void unload();
 
     QWidget& m_main;
     Loader m_load;
+    std::vector<std::function<void()>> m_onLoad;
     CompanionFrame* m_window = nullptr;
 };
