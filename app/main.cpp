@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "frmhuvud.h"
 #include "instruments.h"
+#include "soundwiring.h"
 #include "version.h"
 #include "windowshell.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     Instruments instruments(frmHuvud);
     ChordViewer chordViewer(frmHuvud);
     WindowShell shell(frmHuvud, instruments.piano(), chordViewer);
+    SoundWiring soundWiring(frmHuvud, instruments, chordViewer);
 
     shell.startOpening();
     shell.TrayIconAdd();

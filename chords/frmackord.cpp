@@ -1,6 +1,7 @@
 #include "frmackord.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include "assets.h"
@@ -25,6 +26,8 @@ constexpr int dotLeft(int n) {
 }
 constexpr int StringTop = 77, StringBottom = 208;
 constexpr QSize DotBox(17, 11);
+// The strings, the frets and the crosses above them, with a margin.
+constexpr QRect DiagramArea(QPoint(40, 60), QPoint(130, 215));
 
 LineShape* line(QWidget* parent, QPoint from, QPoint to, int thickness) {
     auto* shape = new LineShape(parent, Qt::black, thickness);
@@ -58,6 +61,7 @@ FrmAckord::FrmAckord(QString chordFilePath)
     lblAckordNamn->adjustSize();
 
     buildDiagram();
+    w->installEventFilter(this);
 
     connect(cmbTon, &QComboBox::activated, this, &FrmAckord::cmbTon_Click);
     connect(cmbAckord, &QComboBox::activated, this, &FrmAckord::cmbAckord_Click);
@@ -142,6 +146,7 @@ void FrmAckord::FilterChordsByKey(const QString& key) {
 }
 
 void FrmAckord::ShowChord(const QString& fingering) {
+    m_shownFingering = fingering;
     modAckord::ShowChord(m_diagram, fingering, [&] {
         drawDiagram();
         showMessageBox(this, BoxTitle,
@@ -155,6 +160,7 @@ void FrmAckord::ShowChord(const QString& fingering) {
 
 // A key without chords leaves nothing to show.
 void FrmAckord::showNoChord() {
+    m_shownFingering.clear();
     lblAckordNamn->setText(NoChordCaption);
     lblAckordNamn->adjustSize();
     modAckord::ClearChordDiagram(m_diagram);
@@ -170,6 +176,20 @@ void FrmAckord::drawDiagram() {
         kryss1[n - 1]->setVisible(marks.crossShown);
         kryss2[n - 1]->setVisible(marks.crossShown);
     }
+}
+
+// The press is taken, so that the release comes back to the diagram.
+bool FrmAckord::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched != client() ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease))
+        return KWindow::eventFilter(watched, event);
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (!DiagramArea.contains(at))
+        return KWindow::eventFilter(watched, event);
+    if (type == QEvent::MouseButtonRelease && !m_shownFingering.isEmpty())
+        emit diagramClicked(m_shownFingering);
+    return true;
 }
 
 // Left of the main window, the viewer keeps its right edge where it is.

@@ -49,9 +49,14 @@ public:
     std::array<LineShape*, modAckord::StringCount> kryss1;
     std::array<LineShape*, modAckord::StringCount> kryss2;
 
+signals:
+    // A mouse button let go over the diagram while it shows a chord: its fingering.
+    void diagramClicked(const QString& fingering);
+
 protected:
     bool growStep() override;
     bool shrinkStep() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildDiagram();
@@ -70,4 +75,6 @@ private:
     QStringList lstAckord;
     QStringList lstAckordData;
     QStringList cmbAckordData;
+    // The fingering the diagram was drawn from; empty while it shows no chord.
+    QString m_shownFingering;
 };

@@ -134,6 +134,7 @@ void FrmHuvud::buildMenu() {
 
     mnuFileRotateGitarr = entry(mnuFile, QStringLiteral("&Rotera gitarr"), true);
     mnuFileRotateGitarr->setVisible(false);
+    mnuFileLjud = entry(mnuFile, QStringLiteral("&Ljud"), true);
     mnuFileHide = entry(mnuFile, QStringLiteral("&Dölj"));
     mnuFileLine1 = mnuFile->addSeparator();
     mnuFileExit = entry(mnuFile, QStringLiteral("&Avsluta"));
@@ -185,6 +186,10 @@ bool FrmHuvud::chordViewerWanted() const {
     return mnuFileShowackord->isChecked();
 }
 
+bool FrmHuvud::soundWanted() const {
+    return mnuFileLjud->isChecked();
+}
+
 void FrmHuvud::arrangeFor(Instrument chosen) {
     const std::pair<QAction*, Instrument> entries[] = {{mnuFileInsGitarr, Instrument::Guitar},
                                                        {mnuFileInsPiano, Instrument::Piano},
@@ -223,6 +228,10 @@ void FrmHuvud::arrangeFor(Instrument chosen) {
 
 void FrmHuvud::setChordViewerWanted(bool wanted) {
     mnuFileShowackord->setChecked(wanted);
+}
+
+void FrmHuvud::setSoundWanted(bool wanted) {
+    mnuFileLjud->setChecked(wanted);
 }
 
 void FrmHuvud::setChordViewerAvailable(bool available) {

@@ -44,10 +44,12 @@ public:
     ClefMode clefMode() const;
     Instrument instrument() const;
     bool chordViewerWanted() const;
+    bool soundWanted() const;
 
     // Checks the instrument's entry and shows the window as it is answered on.
     void arrangeFor(Instrument instrument);
     void setChordViewerWanted(bool wanted);
+    void setSoundWanted(bool wanted);
     // Without a chord file the viewer cannot be chosen.
     void setChordViewerAvailable(bool available);
     // Hiding needs a notification area to come back from, and is refused
@@ -97,6 +99,7 @@ public:
     QAction* mnuFileForteckenKors;
     QAction* mnuFileForteckenB;
     QAction* mnuFileRotateGitarr;
+    QAction* mnuFileLjud;
     QAction* mnuFileHide;
     QAction* mnuFileLine1;
     QAction* mnuFileExit;

@@ -90,12 +90,12 @@ FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
     QWidget* w = client();
     for (int i = 0; i < WhiteKeyCount; ++i) {
         vit[i] = new PianoKey(w, whiteKeyRect(i), false);
-        connect(vit[i], &QPushButton::clicked, this, [this, i] { answer(whiteKeyPitch(i)); });
+        connectKey(vit[i], whiteKeyPitch(i));
     }
     // Created after the white keys, so they lie above them.
     for (int j = 0; j < BlackKeyCount; ++j) {
         svart[j] = new PianoKey(w, blackKeyRect(j), true);
-        connect(svart[j], &QPushButton::clicked, this, [this, j] { answer(BlackKeys[j].code); });
+        connectKey(svart[j], BlackKeys[j].code);
     }
     // The black margin round the keys is the grab surface; the keys take their own clicks.
     dragBy(w);
@@ -110,6 +110,12 @@ FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
     setLeft(m_main.Left() - (Width() - m_main.Width()) / 2);
     setHeight(0);
     startOpening();
+}
+
+void FrmKlavier::connectKey(PianoKey* key, PitchCode pitch) {
+    connect(key, &QPushButton::pressed, this, [this, pitch] { emit keyPressed(pitch); });
+    connect(key, &QPushButton::released, this, [this, pitch] { emit keyReleased(pitch); });
+    connect(key, &QPushButton::clicked, this, [this, pitch] { answer(pitch); });
 }
 
 void FrmKlavier::answer(PitchCode key) {

@@ -55,11 +55,18 @@ public:
     // The key whose blink runs, if any.
     PianoKey* blinkingKey() const;
 
+signals:
+    // A key held down by the mouse and let go again, whether or not the
+    // release answers (it does not when the pointer has left the key).
+    void keyPressed(PitchCode key);
+    void keyReleased(PitchCode key);
+
 protected:
     bool growStep() override;
     bool shrinkStep() override;
 
 private:
+    void connectKey(PianoKey* key, PitchCode pitch);
     void ShowCorrectKey();
     void blinkStep(PianoKey* key, const QColor& normal, QTimer* timer);
 

@@ -44,5 +44,7 @@ void GuitarNeck::picGitarr_MouseUp(int picture, QPointF position) {
 }
 
 void GuitarNeck::answer(PitchCode fret) {
+    // Before the answer, which may end the round with a box.
+    emit fretPlayed(fret);
     m_main.RegisterAnswer(fret == m_main.currentPitch());
 }

@@ -17,6 +17,10 @@ public:
     // The neck's answer entry: a string stopped at a fret of this pitch.
     void answer(PitchCode fret);
 
+signals:
+    // A fret answered, as the neck sounds it: its written pitch.
+    void fretPlayed(PitchCode fret);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

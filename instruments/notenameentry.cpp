@@ -24,5 +24,8 @@ void NoteNameEntry::answer(const QString& typed) {
     const NoteNameVerdict verdict = judgeNoteName(typed, m_main.currentPitch());
     // The verdict is shown first so that it stays readable under the result box.
     m_main.showTypedAnswer(verdict.shown, verdict.caption);
+    // Before RegisterAnswer, which moves on to the next note and may end the
+    // round with a box.
+    emit answered(m_main.currentPitch());
     m_main.RegisterAnswer(verdict.correct);
 }

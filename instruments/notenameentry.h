@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "pitch.h"
+
 class FrmHuvud;
 
 // Answers by typed letters: every key press in the main window's txtNotnamn
@@ -14,6 +16,10 @@ public:
 
     // The answer entry: one typed character.
     void answer(const QString& typed);
+
+signals:
+    // An answer typed for the note that asked this pitch.
+    void answered(PitchCode asked);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

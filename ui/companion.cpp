@@ -76,6 +76,12 @@ void CompanionSlot::open(bool ownedByMain) {
     QObject::connect(m_window, &CompanionFrame::closed, m_window, [this] { unload(); });
     QObject::connect(m_window, &CompanionFrame::closeRequested, m_window,
                      [this] { closeRequested(); });
+    for (const auto& fn : m_onLoad)
+        fn();
+}
+
+void CompanionSlot::onLoad(std::function<void()> fn) {
+    m_onLoad.push_back(std::move(fn));
 }
 
 void CompanionSlot::close() {

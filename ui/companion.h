@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <functional>
+#include <vector>
 
 #include "kwindow.h"
 
@@ -79,6 +80,8 @@ public:
     void close() override;
     bool closingStep() override;
     bool isClosing() const { return m_window && m_window->isClosing(); }
+    // Runs fn each time the window has been loaded, for those who connect to it.
+    void onLoad(std::function<void()> fn);
 
 protected:
     // What a window manager's close asks of the window: by default nothing,
@@ -90,5 +93,6 @@ private:
 
     QWidget& m_main;
     Loader m_load;
+    std::vector<std::function<void()>> m_onLoad;
     CompanionFrame* m_window = nullptr;
 };

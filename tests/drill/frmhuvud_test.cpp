@@ -90,7 +90,11 @@ TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions) {
     for (QAction* a : form.mnuFile->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(captions, (QStringList{"&Starta om", "Ackord&visaren", "&Instrument", "&Klaver",
-                                     "&Förtecken", "&Rotera gitarr", "&Dölj", "-", "&Avsluta"}));
+                                     "&Förtecken", "&Rotera gitarr", "&Ljud", "&Dölj", "-",
+                                     "&Avsluta"}));
+    // Sound is off at every start.
+    EXPECT_TRUE(form.mnuFileLjud->isCheckable());
+    EXPECT_FALSE(form.soundWanted());
     auto texts = [](QMenu* menu) {
         QStringList list;
         for (QAction* a : menu->actions())

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include "pitch.h"
+#include "sound.h"
+
+class ChordViewer;
+class FrmHuvud;
+class Instruments;
+
+// The "&Ljud" command and what sounds while it is checked: the piano keys
+// pressed, the frets answered on the guitar neck, the note asked when a note
+// name is typed, and the chord shown when its diagram is clicked.
+class SoundWiring : public QObject {
+    Q_OBJECT
+public:
+    SoundWiring(FrmHuvud& main, Instruments& instruments, ChordViewer& chords);
+
+    Sound& sound() { return m_sound; }
+
+    // The command chosen, its check mark still as it stood.
+    void mnuFileLjud_Click();
+
+public slots:
+    // A piano key held and let go, by the mouse or a MIDI keyboard.
+    void pianoPress(PitchCode key);
+    void pianoRelease(PitchCode key);
+
+private:
+    void turnOn();
+    void showFailure(const QString& reason);
+
+    FrmHuvud& m_main;
+    Sound m_sound;
+};
