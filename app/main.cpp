@@ -3,9 +3,12 @@
 #include <QScreen>
 
 #include "chordviewer.h"
+#include "firstframe.h"
 #include "fonts.h"
 #include "frmhuvud.h"
 #include "instruments.h"
+#include "midianswers.h"
+#include "midiinput.h"
 #include "version.h"
 #include "windowshell.h"
 
@@ -35,6 +38,8 @@ int main(int argc, char** argv) {
     Instruments instruments(frmHuvud);
     ChordViewer chordViewer(frmHuvud);
     WindowShell shell(frmHuvud, instruments.piano(), chordViewer);
+    MidiInput midiInput;
+    MidiAnswers midiAnswers(midiInput, frmHuvud, instruments, shell);
 
     shell.startOpening();
     shell.TrayIconAdd();
@@ -42,5 +47,7 @@ int main(int argc, char** argv) {
     frmHuvud.NewExercise();
 
     frmHuvud.show();
+    // The MIDI keyboards are looked for once the program is on screen.
+    afterFirstFrame(frmHuvud, [&midiInput] { midiInput.start(); });
     return app.exec();
 }
