@@ -17,9 +17,9 @@
 #include "frmhuvud.h"
 #include "instruments.h"
 #include "jack_fixture.h"
+#include "messagebox.h"
 #include "midianswers.h"
 #include "midiinput.h"
-#include "messagebox.h"
 #include "windowshell.h"
 
 namespace {
