@@ -3,9 +3,12 @@
 #include <QScreen>
 
 #include "chordviewer.h"
+#include "firstframe.h"
 #include "fonts.h"
 #include "frmhuvud.h"
 #include "instruments.h"
+#include "midianswers.h"
+#include "midiinput.h"
 #include "soundwiring.h"
 #include "version.h"
 #include "windowshell.h"
@@ -37,6 +40,12 @@ int main(int argc, char** argv) {
     ChordViewer chordViewer(frmHuvud);
     WindowShell shell(frmHuvud, instruments.piano(), chordViewer);
     SoundWiring soundWiring(frmHuvud, instruments, chordViewer);
+    MidiInput midiInput;
+    MidiAnswers midiAnswers(midiInput, frmHuvud, instruments, shell);
+    QObject::connect(&midiAnswers, &MidiAnswers::pianoKeyHeld, &soundWiring,
+                     [&soundWiring](PitchCode key, bool held) {
+                         held ? soundWiring.pianoPress(key) : soundWiring.pianoRelease(key);
+                     });
 
     shell.startOpening();
     shell.TrayIconAdd();
@@ -44,5 +53,7 @@ int main(int argc, char** argv) {
     frmHuvud.NewExercise();
 
     frmHuvud.show();
+    // The MIDI keyboards are looked for once the program is on screen.
+    afterFirstFrame(frmHuvud, [&midiInput] { midiInput.start(); });
     return app.exec();
 }

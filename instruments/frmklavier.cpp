@@ -128,6 +128,11 @@ void FrmKlavier::answer(PitchCode key) {
     m_main.RegisterAnswer(false);
 }
 
+void FrmKlavier::setKeyHeld(PitchCode key, bool held) {
+    if (const auto ref = keyOfPitch(key))
+        (ref->black ? svart[ref->index] : vit[ref->index])->setDown(held);
+}
+
 void FrmKlavier::ShowCorrectKey() {
     const PitchCode x = m_main.currentPitch();
     TimerFelBlinkV->stop();

@@ -49,6 +49,8 @@ public:
     // The answer entry: the key of this pitch pressed. A pitch the keyboard
     // lacks answers wrong.
     void answer(PitchCode key);
+    // A key held down elsewhere (on a MIDI keyboard) shows pressed here.
+    void setKeyHeld(PitchCode key, bool held);
 
     void TimerFelBlinkV_Timer();
     void TimerFelBlinkS_Timer();

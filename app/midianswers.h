@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+#include "pitch.h"
+
+#include "midigate.h"
+
+class FrmHuvud;
+class Instruments;
+class MidiInput;
+class WindowShell;
+
+// The keys of a MIDI keyboard as answers: a key going down answers through
+// the chosen instrument's entry, as a click on that piano key or a fret of
+// that pitch would, while the main window may be answered on. Each key is
+// judged when it reaches the user-interface thread, so one that arrives while
+// the result box is open answers nothing and is not kept. A key held down
+// shows pressed on the piano window.
+class MidiAnswers : public QObject {
+public:
+    MidiAnswers(MidiInput& input, FrmHuvud& main, Instruments& instruments,
+                const WindowShell& shell);
+
+    void notePressed(int midiNote);
+    void noteReleased(int midiNote);
+
+signals:
+    // A key of the on-screen piano held down or let go from the MIDI keyboard.
+    void pianoKeyHeld(PitchCode key, bool held);
+
+private:
+    MainWindowState mainWindowState() const;
+    void showHeld(int midiNote, bool held);
+
+    FrmHuvud& m_main;
+    Instruments& m_instruments;
+    const WindowShell& m_shell;
+};

@@ -1,0 +1,70 @@
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A MIDI keyboard playing the drill on a real X desktop: a JACK server on
+its dummy driver and the test client midi_test_client as the keyboard."""
+
+import os
+import subprocess
+import unittest
+from pathlib import Path
+
+from harness import (GREEN, Desktop, DesktopTest, Klangvik, _end, wait_until)
+
+# The MIDI note of each letter's natural, C to B, within an octave.
+NATURALS = (0, 2, 4, 5, 7, 9, 11)
+
+
+def midi_note_of_step(step):
+    """The MIDI key of the natural note at a staff step (pitch code 30 - step;
+    middle C, code 14, is note 60)."""
+    code = 30 - step
+    return 12 * (code // 7 + 3) + NATURALS[code % 7]
+
+
+class MidiKeyboard(DesktopTest):
+    def test_whole_round_played_on_a_midi_keyboard_ends_in_the_result_box(self):
+        program = os.environ.get("KLANGVIK")
+        if not program:
+            self.fail("KLANGVIK names the program to test")
+        os.environ["KLANGVIK_DESKTOP_TEST"] = self.id()
+        with Desktop() as desktop:
+            # A server of this test's own: libjack finds it by this name.
+            desktop.env.update(JACK_DEFAULT_SERVER=f"klangvik-desktop-{os.getpid()}",
+                               JACK_NO_AUDIO_RESERVATION="1")
+            jackd = client = None
+            try:
+                jackd = subprocess.Popen(["jackd", "--no-realtime", "-d", "dummy"],
+                                         env=desktop.env, stdin=subprocess.DEVNULL,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                waited = subprocess.run(["jack_wait", "--wait", "--timeout", "10"],
+                                        env=desktop.env, capture_output=True)
+                self.assertEqual(waited.returncode, 0, "jackd did not come up")
+                client = subprocess.Popen(
+                    [str(Path(program).parent / "midi_test_client"), "Keyboard", "jack"],
+                    env=desktop.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                    text=True)
+                self.assertEqual(client.stdout.readline().strip(), "ready")
+
+                with Klangvik(desktop, program) as app:
+                    main, _ = app.wait_opened()
+                    steps = app.note_steps(desktop.grab(), main)
+
+                    def play(note):
+                        client.stdin.write(f"on {note}\noff {note}\n")
+                        client.stdin.flush()
+
+                    for i, step in enumerate(steps[:-1]):
+                        play(midi_note_of_step(step))
+                        app.wait_note_colour(main, i, step, GREEN)
+                    play(midi_note_of_step(steps[-1]))
+                    wait_until(lambda: app.named("Resultat"), 10, "the result box")
+            finally:
+                if client:
+                    client.stdin.close()
+                _end(client)
+                _end(jackd)
+
+
+if __name__ == "__main__":
+    unittest.main()

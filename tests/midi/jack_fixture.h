@@ -1,0 +1,92 @@
+#pragma once
+
+// A JACK server of a test's own and keyboards that play into it.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+
+inline constexpr int WaitMilliseconds = 10000;
+// A source that appears while the program runs answers within this time.
+inline constexpr int LateSourceMilliseconds = 3000;
+
+inline QString binary(const QString& name) {
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
+
+// A JACK server of this test's own, so that tests running side by side do not
+// meet; libjack in this process and in every child finds it by the variable.
+class JackServer {
+public:
+    JackServer() {
+        const QByteArray name =
+            "klangvik-midi-test-" + QByteArray::number(QCoreApplication::applicationPid());
+        qputenv("JACK_DEFAULT_SERVER", name);
+        qputenv("JACK_NO_AUDIO_RESERVATION", "1");
+        m_jackd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_jackd.start("jackd", {"--no-realtime", "-d", "dummy"});
+    }
+    ~JackServer() {
+        m_jackd.terminate();
+        if (!m_jackd.waitForFinished(WaitMilliseconds))
+            m_jackd.kill();
+        m_jackd.waitForFinished(WaitMilliseconds);
+    }
+    JackServer(const JackServer&) = delete;
+    JackServer& operator=(const JackServer&) = delete;
+
+    bool waitUntilUp() {
+        if (!m_jackd.waitForStarted(WaitMilliseconds))
+            return false;
+        QProcess wait;
+        wait.start("jack_wait", {"--wait", "--timeout", QString::number(WaitMilliseconds / 1000)});
+        return wait.waitForFinished(WaitMilliseconds + 1000) && wait.exitCode() == 0 &&
+               m_jackd.state() == QProcess::Running;
+    }
+
+    QString ports() {
+        QProcess lsp;
+        lsp.start("jack_lsp");
+        lsp.waitForFinished(WaitMilliseconds);
+        return QString::fromUtf8(lsp.readAllStandardOutput());
+    }
+
+private:
+    QProcess m_jackd;
+};
+
+// A keyboard: the test client program with an output port "<name>:out".
+class Keyboard {
+public:
+    explicit Keyboard(const QString& name) {
+        m_client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_client.start(binary("midi_test_client"), {name, "jack"});
+    }
+    ~Keyboard() { unplug(); }
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    bool waitUntilReady() {
+        while (!m_client.canReadLine())
+            if (!m_client.waitForReadyRead(WaitMilliseconds))
+                return false;
+        return m_client.readLine().trimmed() == "ready";
+    }
+
+    void send(const QByteArray& line) {
+        m_client.write(line + '\n');
+        m_client.waitForBytesWritten(WaitMilliseconds);
+    }
+
+    void unplug() {
+        if (m_client.state() == QProcess::NotRunning)
+            return;
+        m_client.closeWriteChannel();
+        if (!m_client.waitForFinished(WaitMilliseconds))
+            m_client.kill();
+        m_client.waitForFinished(WaitMilliseconds);
+    }
+
+private:
+    QProcess m_client;
+};

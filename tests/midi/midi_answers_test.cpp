@@ -1,0 +1,225 @@
+// The MIDI keyboard answering in the program's own windows, against a JACK
+// server on its dummy driver: its keys turn the notes green or red as clicks
+// on the piano or the guitar neck would, and a key held down shows pressed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <initializer_list>
+
+#include "chordviewer.h"
+#include "frmhuvud.h"
+#include "instruments.h"
+#include "jack_fixture.h"
+#include "messagebox.h"
+#include "midianswers.h"
+#include "midiinput.h"
+#include "windowshell.h"
+
+namespace {
+
+const QColor Black(0, 0, 0), Green(0, 255, 0), Red(255, 0, 0);
+
+// MIDI notes and the pitch codes they stand for.
+constexpr int MiddleC = 60, CSharp4 = 61, A4 = 69, ASharp4 = 70, C2 = 36;
+constexpr PitchCode MiddleCCode = 14, A4Code = 19;
+
+class MidiAnswersJack : public ::testing::Test {
+protected:
+    // The main window opened and, in piano mode, the keyboard below it.
+    void SetUp() override {
+        ASSERT_TRUE(jack.waitUntilUp()) << "jackd did not come up";
+        shell.startOpening();
+        form.show();
+        while (shell.isOpening())
+            shell.TimerLoad_Timer();
+        while (keyboard()->isOpening())
+            keyboard()->TimerLoad_Timer();
+    }
+
+    void start() {
+        QSignalSpy ready(&input, &MidiInput::ready);
+        input.start();
+        ASSERT_TRUE(ready.wait(WaitMilliseconds));
+    }
+
+    FrmKlavier* keyboard() { return instruments.piano().frmKlavier(); }
+
+    // The notes from the one being asked onwards get these pitch codes.
+    void ask(std::initializer_list<PitchCode> codes) {
+        int note = form.noteIndex();
+        for (PitchCode code : codes)
+            form.setPitchForTest(note++, code);
+    }
+
+    // Presses and releases a key; true once both have reached the program.
+    bool play(Keyboard& keys, int note) {
+        QSignalSpy released(&input, &MidiInput::noteReleased);
+        keys.send("on " + QByteArray::number(note));
+        keys.send("off " + QByteArray::number(note));
+        return released.wait(WaitMilliseconds);
+    }
+
+    // Plays a key again and again until it answers: a keyboard that came
+    // after the start is connected by the next rescan.
+    bool playUntilAnswered(Keyboard& keys, int note) {
+        const int asked = form.noteIndex();
+        const QDeadlineTimer deadline(LateSourceMilliseconds);
+        while (!deadline.hasExpired()) {
+            keys.send("on " + QByteArray::number(note));
+            keys.send("off " + QByteArray::number(note));
+            if (QTest::qWaitFor([&] { return form.noteIndex() != asked; }, 100))
+                return form.noteIndex() == asked + 1;
+        }
+        return false;
+    }
+
+    QColor noteColour(int note) const { return form.bldNot[note]->fillColor(); }
+    PianoKey* key(PitchCode code) {
+        const KeyRef ref = *keyOfPitch(code);
+        return ref.black ? keyboard()->svart[ref.index] : keyboard()->vit[ref.index];
+    }
+
+    JackServer jack;  // first: up before the program and down after it
+    FrmHuvud form{[] { return 0.5; }};
+    Instruments instruments{form};
+    ChordViewer chords{form};
+    WindowShell shell{form, instruments.piano(), chords,
+                      Desktop{[] { return 768.0 * 15; }, [] { return false; }, [](int) {}}};
+    MidiInput input;
+    MidiAnswers answers{input, form, instruments, shell};
+};
+
+TEST_F(MidiAnswersJack, KeyboardsBeforeAndAfterTheStartAnswerOnPianoAndGuitar) {
+    Keyboard early("Early keyboard");
+    ASSERT_TRUE(early.waitUntilReady());
+    start();
+    ask({MiddleCCode, A4Code, MiddleCCode, A4Code, MiddleCCode, MiddleCCode});
+
+    ASSERT_TRUE(play(early, MiddleC));
+    EXPECT_EQ(noteColour(0), Green);
+    ASSERT_TRUE(play(early, ASharp4));
+    EXPECT_EQ(noteColour(1), Red);
+    EXPECT_EQ(keyboard()->blinkingKey(), key(A4Code));
+
+    Keyboard late("Late keyboard");
+    ASSERT_TRUE(late.waitUntilReady());
+    ASSERT_TRUE(playUntilAnswered(late, MiddleC));
+    EXPECT_EQ(noteColour(2), Green);
+    // Below the keyboard's F2: wrong, and the right key blinks.
+    ASSERT_TRUE(play(late, C2));
+    EXPECT_EQ(noteColour(3), Red);
+    EXPECT_EQ(keyboard()->blinkingKey(), key(A4Code));
+
+    instruments.choose(Instrument::Guitar);  // a new exercise
+    ask({MiddleCCode, MiddleCCode});
+    ASSERT_TRUE(play(early, MiddleC));
+    EXPECT_EQ(noteColour(0), Green);
+    ASSERT_TRUE(play(late, A4));
+    EXPECT_EQ(noteColour(1), Red);
+    EXPECT_EQ(form.noteIndex(), 2);
+}
+
+TEST_F(MidiAnswersJack, AHeldKeyShowsPressed) {
+    Keyboard keys("Keyboard");
+    ASSERT_TRUE(keys.waitUntilReady());
+    start();
+    for (const int note : {CSharp4, A4, C2}) {
+        SCOPED_TRACE(note);
+        const PitchCode code = pitchOfMidiNote(note);
+        QSignalSpy pressed(&input, &MidiInput::notePressed);
+        keys.send("on " + QByteArray::number(note));
+        ASSERT_TRUE(pressed.wait(WaitMilliseconds));
+        if (keyOfPitch(code)) {
+            EXPECT_TRUE(key(code)->isDown());
+        }
+        ASSERT_TRUE(play(keys, note));
+        for (PianoKey* k : keyboard()->vit)
+            EXPECT_FALSE(k->isDown());
+        for (PianoKey* k : keyboard()->svart)
+            EXPECT_FALSE(k->isDown());
+    }
+}
+
+// A key played while the main window may not be answered on is lost.
+TEST_F(MidiAnswersJack, NothingAnswersInNoteNamesModeOrWhileTheWindowIsAway) {
+    Keyboard keys("Keyboard");
+    ASSERT_TRUE(keys.waitUntilReady());
+    start();
+    const double home = form.Left();
+    const struct {
+        const char* what;
+        std::function<void()> enter, leave;
+    } cases[] = {
+        {"note names", [&] { instruments.choose(Instrument::NoteNames); },
+         [&] { instruments.choose(Instrument::Piano); }},
+        {"hidden off the left edge", [&] { form.setLeft(-form.Width() - 15); },
+         [&] { form.setLeft(home); }},
+        {"opening", [&] { shell.startOpening(); },
+         [&] {
+             while (shell.isOpening())
+                 shell.TimerLoad_Timer();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.enter();
+        ASSERT_TRUE(play(keys, MiddleC));
+        EXPECT_EQ(form.noteIndex(), 0);
+        c.leave();
+        ASSERT_TRUE(play(keys, MiddleC));
+        EXPECT_EQ(form.noteIndex(), 1) << "answers again";
+        form.NewExercise();
+    }
+}
+
+// The sixteenth answer opens the result box with its own event loop: a key
+// that arrives while the box is open answers nothing then or after it.
+TEST_F(MidiAnswersJack, TheResultBoxTakesNoAnswers) {
+    // The real box, with its own event loop.
+    struct RealBoxes {
+        MessageBoxHandler previous = setMessageBoxHandler({});
+        ~RealBoxes() { setMessageBoxHandler(previous); }
+    } realBoxes;
+    Keyboard keys("Keyboard");
+    ASSERT_TRUE(keys.waitUntilReady());
+    start();
+    for (int note = 0; note < NotesPerExercise - 1; ++note)
+        form.RegisterAnswer(true);
+    ask({MiddleCCode});
+
+    QSignalSpy released(&input, &MidiInput::noteReleased);
+    QString boxTitle;
+    int answeredWithBoxOpen = -1;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || released.count() < 2)
+            return;
+        boxTitle = box->windowTitle();
+        answeredWithBoxOpen = form.noteIndex();
+        watch.stop();
+        box->button(QMessageBox::Ok)->click();
+    });
+    watch.start();
+    for (int twice = 0; twice < 2; ++twice) {
+        keys.send("on " + QByteArray::number(MiddleC));
+        keys.send("off " + QByteArray::number(MiddleC));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxTitle.isEmpty(); }, WaitMilliseconds));
+
+    EXPECT_EQ(boxTitle, "Resultat");
+    EXPECT_EQ(answeredWithBoxOpen, NotesPerExercise);
+    QTest::qWait(100);
+    EXPECT_EQ(form.noteIndex(), 0);
+    EXPECT_EQ(noteColour(0), Black);
+}
+
+}  // namespace
