@@ -2,9 +2,8 @@
 
 #include <QObject>
 
-#include "pitch.h"
-
 #include "midigate.h"
+#include "pitch.h"
 
 class FrmHuvud;
 class Instruments;
@@ -18,6 +17,7 @@ class WindowShell;
 // the result box is open answers nothing and is not kept. A key held down
 // shows pressed on the piano window.
 class MidiAnswers : public QObject {
+    Q_OBJECT
 public:
     MidiAnswers(MidiInput& input, FrmHuvud& main, Instruments& instruments,
                 const WindowShell& shell);

@@ -1,7 +1,8 @@
 #include "kwindow.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -58,6 +59,35 @@ void markOwner(QWidget* window, QWidget* owner) {
     Q_UNUSED(owner);
 #endif
 }
+
+// Qt closes every open pop-up menu when it shows a top-level window of an
+// ordinary kind, and stops at the first that refuses. A window the program
+// opens by itself leaves the user's menu open: while it is shown, the
+// innermost open menu refuses to close.
+class PopupsStayOpen : public QObject {
+public:
+    PopupsStayOpen() : m_popup(QApplication::activePopupWidget()) {
+        if (m_popup)
+            m_popup->installEventFilter(this);
+    }
+    ~PopupsStayOpen() override {
+        if (m_popup)
+            m_popup->removeEventFilter(this);
+    }
+    PopupsStayOpen(const PopupsStayOpen&) = delete;
+    PopupsStayOpen& operator=(const PopupsStayOpen&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_popup;
+};
 
 int toPixels(double twips) {
     return qRound(twips / TwipsPerPixel);
@@ -152,7 +182,10 @@ QTimer* KWindow::newTimer(int milliseconds) {
 
 void KWindow::showOwnedBy(QWidget* owner) {
     m_owner = owner;
-    show();
+    {
+        const PopupsStayOpen popups;
+        show();
+    }
     markOwner(this, m_owner);
 }
 
