@@ -4,6 +4,7 @@
 #include <QLibrary>
 
 #include "midiports.h"
+#include "midisystem.h"
 
 MidiInput::MidiInput(QObject* parent) : QObject(parent) {
     m_rescan.setInterval(RescanMilliseconds);
@@ -17,6 +18,17 @@ MidiInput::~MidiInput() = default;
 void MidiInput::start() {
     if (m_opening.valid() || m_ports)
         return;
+    // With no MIDI system on the machine the libraries stay unloaded; the
+    // rescan looks again for one that starts later.
+    m_rescan.start();
+    if (!midiSystemPresent()) {
+        QMetaObject::invokeMethod(this, &MidiInput::ready, Qt::QueuedConnection);
+        return;
+    }
+    open();
+}
+
+void MidiInput::open() {
     const QString modulePath = QCoreApplication::applicationDirPath() + '/' + MidiModuleName;
     const MidiPorts::NoteSink sink = [this](MidiNoteEvent event) {
         QMetaObject::invokeMethod(
@@ -41,8 +53,8 @@ void MidiInput::start() {
 
 void MidiInput::adoptPorts() {
     m_ports = m_opening.get();
-    if (m_ports)
-        m_rescan.start();
+    if (!m_ports)
+        m_rescan.stop();
     emit ready();
 }
 
@@ -57,4 +69,6 @@ QStringList MidiInput::connectedSources() const {
 void MidiInput::TimerRescan_Timer() {
     if (m_ports)
         m_ports->rescan();
+    else if (!m_opening.valid() && midiSystemPresent())
+        open();
 }

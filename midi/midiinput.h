@@ -39,6 +39,7 @@ signals:
     void ready();
 
 private:
+    void open();
     void adoptPorts();
 
     QTimer m_rescan;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "midigate.h"
 #include "midinote.h"
 #include "midisources.h"
+#include "midisystem.h"
 
 namespace {
 
@@ -111,6 +114,29 @@ TEST(MidiPressAnswers, PianoAndGuitarWhileTheMainWindowStandsStill) {
             << "instrument " << int(c.instrument) << ", opened " << c.window.opened << ", hidden "
             << c.window.hidden << ", sliding " << c.window.sliding << ", closing "
             << c.window.closing << ", box " << c.modalBoxOpen;
+}
+
+TEST(MidiSystem, LooksForTheSequencerAJackServerOrPipeWire) {
+    struct Case {
+        MidiSystemPlaces places;
+        std::set<std::string> files;
+        bool present;
+    };
+    const Case cases[] = {
+        {{"", "", 1000}, {}, false},
+        {{"", "", 1000}, {"/dev/snd/seq"}, true},
+        {{"", "", 1000}, {"/dev/shm/jack_default_1000_0"}, true},
+        {{"", "", 1000}, {"/dev/shm/jack_default_0_0"}, false},  // another user's server
+        {{"studio", "", 0}, {"/dev/shm/jack_studio_0_0"}, true},
+        {{"studio", "", 0}, {"/dev/shm/jack_default_0_0"}, false},
+        {{"", "/run/user/1000", 1000}, {"/run/user/1000/pipewire-0"}, true},
+        {{"", "", 1000}, {"/pipewire-0"}, false},
+    };
+    for (const Case& c : cases) {
+        const bool present = midiSystemPresent(
+            c.places, [&c](const std::string& path) { return c.files.count(path) > 0; });
+        EXPECT_EQ(present, c.present) << c.places.jackServer << " " << c.places.runtimeDir;
+    }
 }
 
 }  // namespace
