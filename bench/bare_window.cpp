@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline for the whole-process measure: a bare Qt window of the main
 // window's opened size, shown, and nothing else.
 #include <QApplication>

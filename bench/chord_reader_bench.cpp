@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the chord file reader reads files of many records, from the disk
 // into the entries handed on: bytes per second, and how it scales.
 #include <benchmark/benchmark.h>

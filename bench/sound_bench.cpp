@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole-process figures of the sound, against the sound server in the
 // environment: the shared libraries and resident memory before and after
 // turning sound on, the time turnOn() takes (FluidSynth and the SoundFont

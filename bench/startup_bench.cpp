@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole-process figures of Klangvik against a bare Qt window, on the X display
 // in $DISPLAY (a window manager running): the time from launch to the first
 // viewable window of the program, its resident memory 1.5 s after that, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The windows are designed in fonts of another system; this puts in their

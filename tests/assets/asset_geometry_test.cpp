@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures in assets/, as the windows place them. Staff positions are
 // window pixels; the staff pictures stand at window column 52.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "&Ljud" command and what each instrument sounds while it is checked,
 // seen through the notes sent to the synthesizer. Sound plays to a PulseAudio
 // server of the test's own.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Message boxes and the keyboard focus on a real X desktop: a box belongs to
 the window it is about, and that window has the keys again once it closes."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Commands from the tray's menu while the main window is still opening, on
 a real X desktop."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A notification area (trayer) that comes after the program started and goes
 while it runs, on a real X desktop."""
 

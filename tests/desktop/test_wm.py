@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Klangvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the window manager does on its own: its close (Alt+F4, a pager's or
 a taskbar's close), moves with every mouse button, and the screen's edges."""
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the main window in each instrument mode, the piano mode with its
 // keyboard window hanging below it, into PNG files for the documentation:
 //   instrument_screenshots <folder>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The MIDI keyboard answering in the program's own windows, against a JACK
 // server on its dummy driver: its keys turn the notes green or red as clicks
 // on the piano or the guitar neck would, and a key held down shows pressed.

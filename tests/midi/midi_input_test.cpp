@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MidiInput against a real JACK server on its dummy driver: keyboards that are
 // there at start, that come later, and that go and come back.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A MIDI keyboard for tests: offers an output port and plays what stdin says.
 //
 //   midi_test_client <client name> [jack|alsa]

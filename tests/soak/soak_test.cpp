@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program, wired as at startup, driven for a long time by its menu
 // commands, real clicks and key presses, and its timer ticks: every window
 // opened and closed hundreds of times, thousands of exercises answered with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound as it reaches a sound server: a PulseAudio server of the test's
 // own with a null sink, whose monitor is recorded.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every piano key and every fret, rendered by FluidSynth with no audio output,
 // sounds its note: the measured fundamental is within 1% of equal
 // temperament with A4 at 440 Hz (the guitar an octave below its written note).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a GoogleTest suite inside a QApplication on the offscreen platform,
 // so widget tests need no display.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's buttons: a rounded blue face with a soft gradient, a thin
 // darker border and a white label in Liberation Sans Bold.
 

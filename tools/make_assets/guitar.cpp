@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guitar neck: an orange-brown fretboard seen from the front, running
 // from the left edge to the nut, then a three-a-side headstock with tuners.
 //

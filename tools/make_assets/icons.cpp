@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program icon (piano keys under a treble clef and two notes, on a blue
 // tile) and the tray icon (a beamed pair of eighth notes).
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture of the program and writes it into assets/.
 //
 //   make_assets <assets folder>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The staff pictures: five-line staves, bar lines and clefs in exactly two
 // colours, black on the window blue, with no smoothing anywhere.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chord file reader under libFuzzer: any bytes, read as the content of a
 // chord file. Besides crashes, undefined behaviour and slow inputs (libFuzzer's
 // -timeout), it stops on a record that breaks the file format's promises and on
