@@ -32,4 +32,4 @@ public:
 // system opens; the caller owns the result.
 using OpenMidiPorts = MidiPorts* (*)(MidiPorts::NoteSink sink);
 inline constexpr char OpenMidiPortsSymbol[] = "klangvikOpenMidiPorts";
-inline constexpr char MidiModuleName[] = "klangvik_rtmidi";
+inline constexpr char MidiModuleName[] = "modules/klangvik_rtmidi";

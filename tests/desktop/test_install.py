@@ -21,7 +21,7 @@ EXPECTED = {
     "bin/klangvik",
     "lib/klangvik/klangvik",
     "lib/klangvik/ackord.dat",
-    "lib/klangvik/klangvik_rtmidi.so",
+    "lib/klangvik/modules/klangvik_rtmidi.so",
     f"share/applications/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
     f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
