@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 // A pitch code counts diatonic steps upward with a C at every multiple of 7
 // (14 is middle C); a code plus one half is the black key above that step.
