@@ -4,8 +4,11 @@
 """A MIDI keyboard playing the drill on a real X desktop: a JACK server on
 its dummy driver and the test client midi_test_client as the keyboard."""
 
+import ctypes
 import os
+import signal
 import subprocess
+import time
 import unittest
 from pathlib import Path
 
@@ -22,6 +25,22 @@ def midi_note_of_step(step):
     return 12 * (code // 7 + 3) + NATURALS[code % 7]
 
 
+def _as_a_clean_ending_server():
+    """Runs in jackd's child process before it starts. jackd leaves its entry
+    in the shared server table (eight places) unless it ends by itself: a
+    write to a client that has gone must not kill it (SIGPIPE), and it ends
+    with this test even if the test is killed."""
+    signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _end_server(jackd):
+    """jackd waits 6 s for a client that went away before it can end by
+    itself; a server killed sooner keeps its place in the table."""
+    _end(jackd, grace=20)
+
+
 class MidiKeyboard(DesktopTest):
     def test_whole_round_played_on_a_midi_keyboard_ends_in_the_result_box(self):
         program = os.environ.get("KLANGVIK")
@@ -36,7 +55,8 @@ class MidiKeyboard(DesktopTest):
             try:
                 jackd = subprocess.Popen(["jackd", "--no-realtime", "-d", "dummy"],
                                          env=desktop.env, stdin=subprocess.DEVNULL,
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                         preexec_fn=_as_a_clean_ending_server)
                 waited = subprocess.run(["jack_wait", "--wait", "--timeout", "10"],
                                         env=desktop.env, capture_output=True)
                 self.assertEqual(waited.returncode, 0, "jackd did not come up")
@@ -59,11 +79,19 @@ class MidiKeyboard(DesktopTest):
                         app.wait_note_colour(main, i, step, GREEN)
                     play(midi_note_of_step(steps[-1]))
                     wait_until(lambda: app.named("Resultat"), 10, "the result box")
+
+                    # The keyboard and then the MIDI system going away leave
+                    # the program running.
+                    client.stdin.close()
+                    _end(client)
+                    _end_server(jackd)
+                    time.sleep(2)
+                    self.assertIsNone(app.process.poll(), "the program ended with JACK")
             finally:
                 if client:
                     client.stdin.close()
                 _end(client)
-                _end(jackd)
+                _end_server(jackd)
 
 
 if __name__ == "__main__":

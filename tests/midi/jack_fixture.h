@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QString>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 inline constexpr int WaitMilliseconds = 10000;
 // A source that appears while the program runs answers within this time.
 inline constexpr int LateSourceMilliseconds = 3000;
@@ -27,6 +30,13 @@ public:
         qputenv("JACK_DEFAULT_SERVER", name);
         qputenv("JACK_NO_AUDIO_RESERVATION", "1");
         m_jackd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // jackd leaves its entry in the shared server table (eight places)
+        // unless it ends by itself: a write to a client that has gone must not
+        // kill it, and it ends with this test even if the test is killed.
+        m_jackd.setChildProcessModifier([] {
+            std::signal(SIGPIPE, SIG_IGN);
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+        });
         m_jackd.start("jackd", {"--no-realtime", "-d", "dummy"});
     }
     ~JackServer() {
