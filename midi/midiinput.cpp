@@ -19,16 +19,20 @@ MidiInput::MidiInput(QObject* parent) : QObject(parent) {
 MidiInput::~MidiInput() = default;
 
 void MidiInput::start() {
-    if (m_opening.valid() || m_ports)
+    if (m_rescan.isActive())
         return;
-    // With no MIDI system on the machine the libraries stay unloaded; the
-    // rescan looks again for one that starts later.
     m_rescan.start();
-    if (!midiSystemPresent()) {
+    openSystems(midiSystemsSeen());
+}
+
+void MidiInput::openSystems(MidiSystemsSeen seen) {
+    m_systemsOpened = std::move(seen);
+    m_ports.reset();
+    // With no MIDI system on the machine the libraries stay unloaded.
+    if (m_systemsOpened.empty())
         QMetaObject::invokeMethod(this, &MidiInput::ready, Qt::QueuedConnection);
-        return;
-    }
-    open();
+    else
+        open();
 }
 
 void MidiInput::open() {
@@ -56,8 +60,6 @@ void MidiInput::open() {
 
 void MidiInput::adoptPorts() {
     m_ports = m_opening.get();
-    if (!m_ports)
-        m_rescan.stop();
     emit ready();
 }
 
@@ -70,8 +72,13 @@ QStringList MidiInput::connectedSources() const {
 }
 
 void MidiInput::TimerRescan_Timer() {
-    if (m_ports)
+    if (m_opening.valid())
+        return;
+    MidiSystemsSeen seen = midiSystemsSeen();
+    // A MIDI system that started, stopped or started again: the connections
+    // to a server that went are dead, so every system is opened afresh.
+    if (seen != m_systemsOpened)
+        openSystems(std::move(seen));
+    else if (m_ports)
         m_ports->rescan();
-    else if (!m_opening.valid() && midiSystemPresent())
-        open();
 }

@@ -9,6 +9,8 @@
 #include <future>
 #include <memory>
 
+#include "midisystem.h"
+
 class MidiPorts;
 
 // The MIDI keyboards: every source the computer offers, on ALSA and JACK
@@ -31,7 +33,8 @@ public:
     // The connected sources, by port name.
     QStringList connectedSources() const;
 
-    // Connects sources that appeared and drops those that vanished; the
+    // Connects sources that appeared and drops those that vanished, and opens
+    // the MIDI systems afresh when one starts, stops or starts again; the
     // rescan timer calls it.
     void TimerRescan_Timer();
 
@@ -42,10 +45,12 @@ signals:
     void ready();
 
 private:
+    void openSystems(MidiSystemsSeen seen);
     void open();
     void adoptPorts();
 
     QTimer m_rescan;
     std::future<std::unique_ptr<MidiPorts>> m_opening;
     std::unique_ptr<MidiPorts> m_ports;
+    MidiSystemsSeen m_systemsOpened;
 };

@@ -8,24 +8,26 @@
 
 #include <cstdlib>
 
-bool midiSystemPresent(const MidiSystemPlaces& places,
-                       const std::function<bool(const std::string&)>& exists) {
+std::vector<std::string> midiSystemFiles(const MidiSystemPlaces& places) {
     const std::string server = places.jackServer.empty() ? "default" : places.jackServer;
-    const std::string jackSocket =
-        "/dev/shm/jack_" + server + "_" + std::to_string(places.userId) + "_0";
-    if (exists("/dev/snd/seq") || exists(jackSocket))
-        return true;
-    return !places.runtimeDir.empty() && exists(places.runtimeDir + "/pipewire-0");
+    std::vector<std::string> files{
+        "/dev/snd/seq", "/dev/shm/jack_" + server + "_" + std::to_string(places.userId) + "_0"};
+    if (!places.runtimeDir.empty())
+        files.push_back(places.runtimeDir + "/pipewire-0");
+    return files;
 }
 
-bool midiSystemPresent() {
+MidiSystemsSeen midiSystemsSeen() {
     const auto env = [](const char* name) {
         const char* value = std::getenv(name);
         return std::string(value ? value : "");
     };
-    return midiSystemPresent({env("JACK_DEFAULT_SERVER"), env("XDG_RUNTIME_DIR"), getuid()},
-                             [](const std::string& path) {
-                                 struct stat info;
-                                 return stat(path.c_str(), &info) == 0;
-                             });
+    MidiSystemsSeen seen;
+    for (const std::string& file :
+         midiSystemFiles({env("JACK_DEFAULT_SERVER"), env("XDG_RUNTIME_DIR"), getuid()})) {
+        struct stat info;
+        if (stat(file.c_str(), &info) == 0)
+            seen.push_back({info.st_dev, info.st_ino});
+    }
+    return seen;
 }

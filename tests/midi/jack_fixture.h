@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <QString>
 
-#include <csignal>
 #include <sys/prctl.h>
+#include <csignal>
 
 inline constexpr int WaitMilliseconds = 10000;
 // A source that appears while the program runs answers within this time.
@@ -37,16 +37,21 @@ public:
             std::signal(SIGPIPE, SIG_IGN);
             prctl(PR_SET_PDEATHSIG, SIGTERM);
         });
-        m_jackd.start("jackd", {"--no-realtime", "-d", "dummy"});
+        start();
     }
-    ~JackServer() {
+    ~JackServer() { stop(); }
+    JackServer(const JackServer&) = delete;
+    JackServer& operator=(const JackServer&) = delete;
+
+    void start() { m_jackd.start("jackd", {"--no-realtime", "-d", "dummy"}); }
+
+    // jackd waits some seconds for a client that went away before it ends.
+    void stop() {
         m_jackd.terminate();
         if (!m_jackd.waitForFinished(WaitMilliseconds))
             m_jackd.kill();
         m_jackd.waitForFinished(WaitMilliseconds);
     }
-    JackServer(const JackServer&) = delete;
-    JackServer& operator=(const JackServer&) = delete;
 
     bool waitUntilUp() {
         if (!m_jackd.waitForStarted(WaitMilliseconds))

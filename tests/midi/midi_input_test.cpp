@@ -104,6 +104,22 @@ TEST_F(MidiInputJack, UnpluggedKeyboardIsDroppedAndWorksWhenPluggedAgain) {
     expectKey(*keyboard, 69);
 }
 
+TEST_F(MidiInputJack, KeyboardAnswersWhenTheServerIsStartedAgain) {
+    auto keyboard = std::make_unique<Keyboard>("Keyboard");
+    ASSERT_TRUE(keyboard->waitUntilReady());
+    start();
+    expectKey(*keyboard, 60);
+
+    keyboard.reset();
+    m_jack.stop();
+    m_jack.start();
+    ASSERT_TRUE(m_jack.waitUntilUp());
+    keyboard = std::make_unique<Keyboard>("Keyboard");
+    ASSERT_TRUE(keyboard->waitUntilReady());
+    EXPECT_TRUE(answersWithin(*keyboard, 67, LateSourceMilliseconds));
+    expectKey(*keyboard, 69);
+}
+
 // No JACK server under this name, and no ALSA sequencer on test machines.
 TEST(MidiInputWithoutServer, StartsWithoutAWord) {
     qputenv("JACK_DEFAULT_SERVER", "klangvik-midi-test-no-server");

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <string>
+#include <vector>
 
 #include "midigate.h"
 #include "midinote.h"
@@ -119,27 +120,20 @@ TEST(MidiPressAnswers, PianoAndGuitarWhileTheMainWindowStandsStill) {
             << c.window.closing << ", box " << c.modalBoxOpen;
 }
 
-TEST(MidiSystem, LooksForTheSequencerAJackServerOrPipeWire) {
+TEST(MidiSystem, LooksForTheSequencerThisUsersJackServerAndPipeWire) {
     struct Case {
         MidiSystemPlaces places;
-        std::set<std::string> files;
-        bool present;
+        std::vector<std::string> files;
     };
     const Case cases[] = {
-        {{"", "", 1000}, {}, false},
-        {{"", "", 1000}, {"/dev/snd/seq"}, true},
-        {{"", "", 1000}, {"/dev/shm/jack_default_1000_0"}, true},
-        {{"", "", 1000}, {"/dev/shm/jack_default_0_0"}, false},  // another user's server
-        {{"studio", "", 0}, {"/dev/shm/jack_studio_0_0"}, true},
-        {{"studio", "", 0}, {"/dev/shm/jack_default_0_0"}, false},
-        {{"", "/run/user/1000", 1000}, {"/run/user/1000/pipewire-0"}, true},
-        {{"", "", 1000}, {"/pipewire-0"}, false},
+        {{"", "", 1000}, {"/dev/snd/seq", "/dev/shm/jack_default_1000_0"}},
+        {{"studio", "", 0}, {"/dev/snd/seq", "/dev/shm/jack_studio_0_0"}},
+        {{"", "/run/user/1000", 1000},
+         {"/dev/snd/seq", "/dev/shm/jack_default_1000_0", "/run/user/1000/pipewire-0"}},
     };
-    for (const Case& c : cases) {
-        const bool present = midiSystemPresent(
-            c.places, [&c](const std::string& path) { return c.files.count(path) > 0; });
-        EXPECT_EQ(present, c.present) << c.places.jackServer << " " << c.places.runtimeDir;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(midiSystemFiles(c.places), c.files)
+            << c.places.jackServer << " " << c.places.runtimeDir;
 }
 
 }  // namespace
