@@ -330,8 +330,14 @@ class Desktop:
 
     def windows(self, name, by="--classname"):
         """The viewable windows of a program, by its X class name (or by=--class)."""
-        ids = self.run("xdotool", "search", "--onlyvisible", by, name).split()
-        return [w for w in map(self.window, ids) if w]
+        # A window destroyed while xdotool walks the tree ends xdotool with an
+        # X error and no list: a program's companion windows come and go.
+        while True:
+            search = subprocess.run(("xdotool", "search", "--onlyvisible", by, name),
+                                    env=self.env, capture_output=True, text=True)
+            if "X Error" not in search.stderr:
+                break
+        return [w for w in map(self.window, search.stdout.split()) if w]
 
     def property(self, window, name):
         return self.run("xprop", "-id", str(window.id), name)

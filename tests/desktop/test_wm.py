@@ -31,16 +31,29 @@ class WindowManagerClose(DesktopTest):
             with self.subTest(way=way), self.start() as app:
                 main, _ = app.wait_opened()
                 wait_until(app.tray_icon, 10, "the icon in the notification area")
-                if way == "alt+F4":
-                    app.desktop.xdotool("windowfocus", "--sync", main.id)
-                    app.desktop.key("alt+F4")
-                else:
-                    app.desktop.close_window(main)
                 heights = []
 
-                def ended():
+                def height_seen():
                     if (now := app.desktop.window(main.id)):
                         heights.append(now.height)
+                    return now
+
+                if way == "alt+F4":
+                    app.desktop.xdotool("windowfocus", "--sync", main.id)
+                    # openbox under load now and then drops a synthetic
+                    # Alt+F4 (4 of 16 first presses at -j2 here, with the
+                    # main window active by its own account), while its
+                    # close for a pager always arrives: press once more.
+                    for _ in range(2):
+                        app.desktop.key("alt+F4")
+                        if not stays(lambda: (now := height_seen()) and now.height == main.height,
+                                     2.0):
+                            break
+                else:
+                    app.desktop.close_window(main)
+
+                def ended():
+                    height_seen()
                     return app.process.poll() is not None
                 wait_until(ended, 20, lambda: f"the program to end, main window {app.main()}")
                 self.assertEqual(app.process.returncode, 0)
