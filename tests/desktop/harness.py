@@ -575,7 +575,7 @@ class Klangvik:
         """Opens the chord viewer ("Ackord&visaren") and waits for it to open fully."""
         self.choose("v")
         return wait_until(lambda: (v := self.viewer()) and v.width == self.px(VIEWER_WIDTH) and v,
-                          10, "the chord viewer to open")
+                          10, lambda: f"the chord viewer to open, not {self.windows()}")
 
     def _wait_menus(self, count):
         wait_until(lambda: len(self.menus()) == count, 10, f"{count} open menu(s)")
