@@ -50,6 +50,16 @@ def wait_until(condition, timeout, what, interval=0.02):
         time.sleep(interval)
 
 
+def stays(condition, seconds=0.5):
+    """True if condition holds all the while (a short, bounded look)."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not condition():
+            return False
+        time.sleep(0.05)
+    return True
+
+
 def is_dark(colour):
     return sum(colour) < 150
 
@@ -160,6 +170,10 @@ class Window:
     @property
     def bottom(self):
         return self.y + self.height
+
+    @property
+    def centre(self):
+        return self.x + self.width // 2, self.y + self.height // 2
 
     @property
     def rect(self):

@@ -25,10 +25,6 @@ def window_id(xprop_line):
     return str(int(found.group(1), 16)) if found else None
 
 
-def centre(window):
-    return window.x + window.width / 2, window.y + window.height / 2
-
-
 class MessageBoxes(DesktopTest):
     def check_box(self, box):
         """A box of the program, as its title bar shows it."""
@@ -74,7 +70,7 @@ class MessageBoxes(DesktopTest):
             self.assertEqual(window_id(app.desktop.property(box, "WM_TRANSIENT_FOR")), main.id)
             self.check_box(box)
             outer = app.desktop.outer(box)
-            for got, wanted in zip(centre(outer), centre(main)):
+            for got, wanted in zip(outer.centre, main.centre):
                 self.assertAlmostEqual(got, wanted, delta=16, msg=f"{outer} not over {main}")
 
             app.desktop.key("Return")

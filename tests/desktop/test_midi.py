@@ -8,11 +8,10 @@ import ctypes
 import os
 import signal
 import subprocess
-import time
 import unittest
 from pathlib import Path
 
-from harness import (GREEN, Desktop, DesktopTest, Klangvik, _end, wait_until)
+from harness import (GREEN, Desktop, DesktopTest, Klangvik, _end, stays, wait_until)
 
 # The MIDI note of each letter's natural, C to B, within an octave.
 NATURALS = (0, 2, 4, 5, 7, 9, 11)
@@ -35,10 +34,13 @@ def _as_a_clean_ending_server():
     ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
-def _end_server(jackd):
+def _end_server(jackd, name):
     """jackd waits 6 s for a client that went away before it can end by
-    itself; a server killed sooner keeps its place in the table."""
+    itself; a server killed sooner keeps its place in the table. A client
+    that was killed leaves its semaphore behind."""
     _end(jackd, grace=20)
+    for left in Path("/dev/shm").glob(f"jack*_{name}_*"):
+        left.unlink(missing_ok=True)
 
 
 class MidiKeyboard(DesktopTest):
@@ -49,7 +51,8 @@ class MidiKeyboard(DesktopTest):
         os.environ["KLANGVIK_DESKTOP_TEST"] = self.id()
         with Desktop() as desktop:
             # A server of this test's own: libjack finds it by this name.
-            desktop.env.update(JACK_DEFAULT_SERVER=f"klangvik-desktop-{os.getpid()}",
+            server = f"klangvik-desktop-{os.getpid()}"
+            desktop.env.update(JACK_DEFAULT_SERVER=server,
                                JACK_NO_AUDIO_RESERVATION="1")
             jackd = client = None
             try:
@@ -84,14 +87,14 @@ class MidiKeyboard(DesktopTest):
                     # the program running.
                     client.stdin.close()
                     _end(client)
-                    _end_server(jackd)
-                    time.sleep(2)
-                    self.assertIsNone(app.process.poll(), "the program ended with JACK")
+                    _end_server(jackd, server)
+                    self.assertTrue(stays(lambda: app.process.poll() is None, 2.0),
+                                    "the program ended with JACK")
             finally:
                 if client:
                     client.stdin.close()
                 _end(client)
-                _end_server(jackd)
+                _end_server(jackd, server)
 
 
 if __name__ == "__main__":

@@ -7,8 +7,7 @@ a real X desktop."""
 import contextlib
 import unittest
 
-from harness import MAIN_SIZE, VIEWER_WIDTH, DesktopTest, wait_until
-from test_wm import stays
+from harness import MAIN_SIZE, VIEWER_WIDTH, DesktopTest, stays, wait_until
 
 ATTEMPTS = 5
 

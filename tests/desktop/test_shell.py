@@ -9,10 +9,6 @@ import unittest
 from harness import BLUE, TITLE_PICTURE, DesktopTest, wait_until
 
 
-def centre(window):
-    return window.x + window.width // 2, window.y + window.height // 2
-
-
 class Shell(DesktopTest):
     def test_drag_by_the_title_moves_only_the_main_window(self):
         with self.start() as app:
@@ -28,7 +24,7 @@ class Shell(DesktopTest):
             main, _ = app.wait_opened()
             icon = wait_until(app.tray_icon, 10, "the icon in the notification area")
 
-            app.desktop.click(*centre(icon), button=3)
+            app.desktop.click(*icon.centre, button=3)
             wait_until(lambda: len(app.menus()) == 1, 10, "the command menu")
             app.desktop.key("d")
 
@@ -37,7 +33,7 @@ class Shell(DesktopTest):
                         and not app.desktop.grab().contains_colour(BLUE))
             wait_until(out_of_sight, 10, "the main window and the keyboard to leave the screen")
 
-            app.desktop.click(*centre(icon))
+            app.desktop.click(*icon.centre)
 
             wait_until(lambda: (back := app.main()) and back.rect == main.rect, 10,
                        lambda: f"the main window back at {main.rect}, not {app.main()}")

@@ -6,12 +6,7 @@ while it runs, on a real X desktop."""
 
 import unittest
 
-from harness import BLUE, MENU_BUTTON, DesktopTest, wait_until
-from test_wm import stays
-
-
-def centre(window):
-    return window.x + window.width // 2, window.y + window.height // 2
+from harness import BLUE, MENU_BUTTON, DesktopTest, stays, wait_until
 
 
 def choose_hide(app):
@@ -28,7 +23,7 @@ def choose_hide(app):
 class Tray(DesktopTest):
     def open_tray_menu(self, app):
         icon = wait_until(app.tray_icon, 10, "the icon in the notification area")
-        app.desktop.click(*centre(icon), button=3)
+        app.desktop.click(*icon.centre, button=3)
         wait_until(lambda: len(app.menus()) == 1, 10, "the command menu")
         return icon
 
@@ -70,7 +65,7 @@ class Tray(DesktopTest):
                        and app.viewer() is None, 10, "every window to hide")
 
             icon = wait_until(app.tray_icon, 10, "the icon in the notification area")
-            app.desktop.click(*centre(icon))
+            app.desktop.click(*icon.centre)
             wait_until(lambda: app.main() is not None, 10, "the main window to slide back")
             self.open_tray_menu(app)
             wait_until(lambda: (now := app.main()) and now.rect == main.rect

@@ -4,21 +4,10 @@
 """What the window manager does on its own: its close (Alt+F4, a pager's or
 a taskbar's close), moves with every mouse button, and the screen's edges."""
 
-import time
 import unittest
 
 from harness import (HELP_BUTTON, MENU_BUTTON, TITLE_PICTURE, VIEWER_WIDTH,
-                     DesktopTest, wait_until)
-
-
-def stays(condition, seconds=0.5):
-    """True if condition holds all the while (a short, bounded look)."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if not condition():
-            return False
-        time.sleep(0.05)
-    return True
+                     DesktopTest, stays, wait_until)
 
 
 def overlap(a, b):

@@ -6,6 +6,8 @@
 // A JACK server of a test's own and keyboards that play into it.
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 
@@ -24,10 +26,9 @@ inline QString binary(const QString& name) {
 // meet; libjack in this process and in every child finds it by the variable.
 class JackServer {
 public:
-    JackServer() {
-        const QByteArray name =
-            "klangvik-midi-test-" + QByteArray::number(QCoreApplication::applicationPid());
-        qputenv("JACK_DEFAULT_SERVER", name);
+    JackServer()
+        : m_name("klangvik-midi-test-" + QString::number(QCoreApplication::applicationPid())) {
+        qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
         qputenv("JACK_NO_AUDIO_RESERVATION", "1");
         m_jackd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // jackd leaves its entry in the shared server table (eight places)
@@ -39,7 +40,13 @@ public:
         });
         start();
     }
-    ~JackServer() { stop(); }
+    ~JackServer() {
+        stop();
+        // A client of a server that was stopped under it leaves its semaphore.
+        const QDir shm("/dev/shm");
+        for (const QString& left : shm.entryList({"jack*_" + m_name + "_*"}, QDir::Files))
+            QFile::remove(shm.filePath(left));
+    }
     JackServer(const JackServer&) = delete;
     JackServer& operator=(const JackServer&) = delete;
 
@@ -70,6 +77,7 @@ public:
     }
 
 private:
+    QString m_name;
     QProcess m_jackd;
 };
 
