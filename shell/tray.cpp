@@ -5,12 +5,15 @@
 
 #include "motion.h"
 
-TrayAction trayAction(double x, bool mainHidden) {
+TrayAction trayAction(double x, MainWindowPlace main) {
+    const bool hidden = main == MainWindowPlace::Hidden;
     switch (roundHalfEven(x)) {
         case TrayMessage::LeftButtonUp:
-            return mainHidden ? TrayAction::Restore : TrayAction::Nothing;
+            if (main == MainWindowPlace::Minimised)
+                return TrayAction::ShowNormal;
+            return hidden ? TrayAction::Restore : TrayAction::Nothing;
         case TrayMessage::RightButtonDown:
-            return mainHidden ? TrayAction::Restore : TrayAction::PopUpMenu;
+            return hidden ? TrayAction::Restore : TrayAction::PopUpMenu;
         default:
             return TrayAction::Nothing;
     }

@@ -16,8 +16,12 @@ inline constexpr int RightDoubleClick = 518;
 inline constexpr int MiddleButtonDown = 519;
 }  // namespace TrayMessage
 
-enum class TrayAction { Nothing, Restore, PopUpMenu };
+enum class TrayAction { Nothing, Restore, ShowNormal, PopUpMenu };
 
-// What a mouse message over the icon asks for, given whether the main window
-// is hidden beyond the left edge of the screen.
-TrayAction trayAction(double x, bool mainHidden);
+// Where the main window is: on screen, hidden beyond the left edge of the
+// screen ("&Dölj"), or minimised by the window manager (its window menu or
+// keys), which leaves the icon as the only way back.
+enum class MainWindowPlace { OnScreen, Hidden, Minimised };
+
+// What a mouse message over the icon asks for.
+TrayAction trayAction(double x, MainWindowPlace main);

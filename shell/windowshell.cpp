@@ -76,8 +76,7 @@ WindowShell::~WindowShell() {
 void WindowShell::startOpening() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     m_main.setHeight(0);
-    m_main.setLeft((screen.center().x() + 1 - FrmHuvud::DesignedSize.width() / 2) *
-                   TwipsPerPixel);
+    m_main.setLeft((screen.center().x() + 1 - FrmHuvud::DesignedSize.width() / 2) * TwipsPerPixel);
     m_main.setTop((screen.center().y() + 1) * TwipsPerPixel);
     TimerLoad->start();
 }
@@ -126,9 +125,13 @@ void WindowShell::TrayIconRemove() {
 }
 
 void WindowShell::TrayIcon_Message(double x) {
-    switch (trayAction(x, isHidden(m_main.Left(), m_main.Width()))) {
+    switch (trayAction(x, mainWindowPlace())) {
         case TrayAction::Restore:
             TimerFadeIn->start();
+            break;
+        case TrayAction::ShowNormal:
+            m_main.showNormal();
+            m_main.activateWindow();
             break;
         case TrayAction::PopUpMenu:
             m_main.popUpMenu();
@@ -136,6 +139,12 @@ void WindowShell::TrayIcon_Message(double x) {
         case TrayAction::Nothing:
             break;
     }
+}
+
+MainWindowPlace WindowShell::mainWindowPlace() const {
+    if (isHidden(m_main.Left(), m_main.Width()))
+        return MainWindowPlace::Hidden;
+    return m_main.isMinimized() ? MainWindowPlace::Minimised : MainWindowPlace::OnScreen;
 }
 
 bool WindowShell::aboutShown() const {

@@ -12,6 +12,7 @@
 #include "companion.h"
 #include "frmhelp.h"
 #include "frmhuvud.h"
+#include "tray.h"
 
 // What the shell needs from the desktop; tests put in their own.
 struct Desktop {
@@ -75,6 +76,7 @@ public:
     int aboutLineAngle() const { return m_aboutLineAngle; }
 
 private:
+    MainWindowPlace mainWindowPlace() const;
     bool aboutShown() const;
     double slideUnitNow() const;
     void showTrayIcon();

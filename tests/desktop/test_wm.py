@@ -101,6 +101,24 @@ class WindowManagerClose(DesktopTest):
             wait_until(app.about, 10, "the About window again")
 
 
+class Minimise(DesktopTest):
+    def test_a_minimised_main_window_comes_back_from_the_tray_icon(self):
+        with self.start() as app:
+            main, keyboard = app.wait_opened()
+            icon = wait_until(app.tray_icon, 10, "the icon in the notification area")
+            # as the window manager's own window menu minimises it
+            app.desktop.xdotool("windowminimize", "--sync", main.id)
+            wait_until(lambda: app.main() is None and app.keyboard() is None, 10,
+                       "the main window and the keyboard to go")
+
+            app.desktop.click(*icon.centre)
+            wait_until(lambda: (back := app.main()) and back.rect == main.rect, 10,
+                       lambda: f"the main window back at {main.rect}, not {app.main()}")
+            wait_until(lambda: (now := app.keyboard()) and now.rect == keyboard.rect, 10,
+                       lambda: f"the keyboard back at {keyboard.rect}, not {app.keyboard()}")
+            wait_until(lambda: app.desktop.focus() == main.id, 5, "the keys for the main window")
+
+
 class Dragging(DesktopTest):
     def test_every_button_drags_only_while_held(self):
         with self.start() as app:
