@@ -197,9 +197,7 @@ bool FrmAckord::eventFilter(QObject* watched, QEvent* event) {
 
 // Left of the main window, the viewer keeps its right edge where it is.
 void FrmAckord::setWidthAtPlace(double width) {
-    if (m_place.leftOfMain)
-        setLeft(Left() + Width() - width);
-    setWidth(width);
+    setLeftAndWidth(m_place.leftOfMain ? Left() + Width() - width : Left(), width);
 }
 
 bool FrmAckord::growStep() {

@@ -117,8 +117,7 @@ bool FrmHelp::isPulsing() const {
 
 void FrmHelp::TimerLoad_Timer() {
     const HeightStep step = aboutOpeningStep(Height(), Top());
-    setHeight(step.height);
-    setTop(step.top);
+    setTopAndHeight(step.top, step.height);
     if (step.done) {
         TimerLoad->stop();
         Timer2->start();

@@ -166,8 +166,7 @@ void WindowShell::TimerLoad_Timer() {
 
 bool WindowShell::openingStep() {
     const HeightStep step = mainOpeningStep(m_main.Height(), m_main.Top());
-    m_main.setHeight(step.height);
-    m_main.setTop(step.top);
+    m_main.setTopAndHeight(step.top, step.height);
     // A viewer opened meanwhile stays against the main window's top.
     if (KWindow* viewer = m_chords.window())
         viewer->setTop(m_main.Top());
@@ -255,8 +254,7 @@ void WindowShell::TimerUnload_Timer() {
         case ExitPhase::Fold: {
             const HeightStep step = exitFoldStep(m_main.Height(), m_main.Top());
             // A window stopped early in its opening only ever gets smaller.
-            m_main.setHeight(std::min(step.height, m_main.Height()));
-            m_main.setTop(step.top);
+            m_main.setTopAndHeight(step.top, std::min(step.height, m_main.Height()));
             if (step.done) {
                 m_exitPhase = ExitPhase::SlideAway;
                 m_exitSpeed = ExitStartSpeed;

@@ -127,27 +127,17 @@ KWindow::TwipsRect KWindow::logical() const {
             m_logical.height};
 }
 
-void KWindow::setLeft(double twips) {
+void KWindow::setLeftAndWidth(double left, double width) {
     TwipsRect r = logical();
-    r.left = twips;
+    r.left = left;
+    r.width = width;
     present(r);
 }
 
-void KWindow::setTop(double twips) {
+void KWindow::setTopAndHeight(double top, double height) {
     TwipsRect r = logical();
-    r.top = twips;
-    present(r);
-}
-
-void KWindow::setWidth(double twips) {
-    TwipsRect r = logical();
-    r.width = twips;
-    present(r);
-}
-
-void KWindow::setHeight(double twips) {
-    TwipsRect r = logical();
-    r.height = twips;
+    r.top = top;
+    r.height = height;
     present(r);
 }
 

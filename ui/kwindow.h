@@ -30,10 +30,14 @@ public:
     double Top() const { return logical().top; }
     double Width() const { return logical().width; }
     double Height() const { return logical().height; }
-    void setLeft(double twips);
-    void setTop(double twips);
-    void setWidth(double twips);
-    void setHeight(double twips);
+    void setLeft(double twips) { setLeftAndWidth(twips, Width()); }
+    void setTop(double twips) { setTopAndHeight(twips, Height()); }
+    void setWidth(double twips) { setLeftAndWidth(Left(), twips); }
+    void setHeight(double twips) { setTopAndHeight(Top(), twips); }
+    // Both edges of one axis in one change, so that no window manager or
+    // screen sees the window moved but not yet resized in between.
+    void setLeftAndWidth(double left, double width);
+    void setTopAndHeight(double top, double height);
 
     QWidget* client() const { return m_client; }
 

@@ -353,6 +353,18 @@ class Desktop:
                 break
         return [w for w in map(self.window, search.stdout.split()) if w]
 
+    def sizes_until_gone(self, window, what):
+        """Waits for a window to go; the (width, height) it was seen at on the way."""
+        sizes = []
+
+        def gone():
+            now = self.window(window.id)
+            if now:
+                sizes.append((now.width, now.height))
+            return now is None
+        wait_until(gone, 10, what)
+        return sizes
+
     def property(self, window, name):
         return self.run("xprop", "-id", str(window.id), name)
 
@@ -670,14 +682,20 @@ class DesktopTest(unittest.TestCase):
     scale = 1
     screen = (1024, 768)
 
+    def program(self):
+        """The program KLANGVIK names; what it leaves on a failure is named after this test."""
+        program = os.environ.get("KLANGVIK")
+        if not program:
+            self.fail("KLANGVIK names the program to test")
+        os.environ["KLANGVIK_DESKTOP_TEST"] = self.id()
+        return program
+
     @contextlib.contextmanager
     def start(self, program=None, tray=True):
         """The program (by default the one KLANGVIK names) running on a new
         desktop; with tray false the desktop starts without a notification area."""
-        program = program or os.environ.get("KLANGVIK")
-        if not program:
-            self.fail("KLANGVIK names the program to test")
-        os.environ["KLANGVIK_DESKTOP_TEST"] = self.id()
+        program = program or self.program()
+        os.environ["KLANGVIK_DESKTOP_TEST"] = self.id()  # a program given here too
         width, height = self.screen
         with Desktop(width * self.scale, height * self.scale, tray) as desktop, \
                 Klangvik(desktop, program, self.scale) as app:

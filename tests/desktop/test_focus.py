@@ -110,12 +110,12 @@ class Restore(DesktopTest):
             main, _ = app.wait_opened()
             app.choose_instrument("n")
             icon = wait_until(app.tray_icon, 10, "the icon in the notification area")
-            app.desktop.click(icon.x + icon.width // 2, icon.y + icon.height // 2, button=3)
+            app.desktop.click(*icon.centre, button=3)
             wait_until(lambda: len(app.menus()) == 1, 10, "the command menu")
             app.desktop.key("d")
             wait_until(lambda: app.main() is None, 10, "the main window to leave the screen")
 
-            app.desktop.click(icon.x + icon.width // 2, icon.y + icon.height // 2)
+            app.desktop.click(*icon.centre)
             wait_until(lambda: (back := app.main()) and back.rect == main.rect, 10,
                        "the main window back")
             desktop = app.desktop

@@ -45,10 +45,7 @@ def _end_server(jackd, name):
 
 class MidiKeyboard(DesktopTest):
     def test_whole_round_played_on_a_midi_keyboard_ends_in_the_result_box(self):
-        program = os.environ.get("KLANGVIK")
-        if not program:
-            self.fail("KLANGVIK names the program to test")
-        os.environ["KLANGVIK_DESKTOP_TEST"] = self.id()
+        program = self.program()
         with Desktop() as desktop:
             # A server of this test's own: libjack finds it by this name.
             server = f"klangvik-desktop-{os.getpid()}"

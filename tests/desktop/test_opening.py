@@ -23,7 +23,7 @@ class DuringTheOpening(DesktopTest):
         for _ in range(ATTEMPTS):
             with self.start() as app:
                 icon = wait_until(app.tray_icon, 10, "the icon in the notification area")
-                app.desktop.click(icon.x + icon.width // 2, icon.y + icon.height // 2, button=3)
+                app.desktop.click(*icon.centre, button=3)
                 wait_until(lambda: len(app.menus()) == 1, 10, "the command menu")
                 main = app.main()
                 if main and main.height < app.px(MAIN_SIZE[1]):
@@ -39,7 +39,7 @@ class DuringTheOpening(DesktopTest):
             self.assertTrue(stays(lambda: app.main() is None and app.keyboard() is None, 1.5),
                             f"a window came back: {app.windows()}")
             icon = app.tray_icon()
-            app.desktop.click(icon.x + icon.width // 2, icon.y + icon.height // 2)
+            app.desktop.click(*icon.centre)
             main, keyboard = app.wait_opened()
             width, height = app.desktop.width, app.desktop.height
             self.assertAlmostEqual(main.x + main.width / 2, width / 2, delta=1)

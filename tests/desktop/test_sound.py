@@ -87,10 +87,7 @@ class PulseServer:
 
 class Sound(DesktopTest):
     def test_keys_silent_before_ljud_in_tune_while_on_silent_after(self):
-        program = os.environ.get("KLANGVIK")
-        if not program:
-            self.fail("KLANGVIK names the program to test")
-        os.environ["KLANGVIK_DESKTOP_TEST"] = self.id()
+        program = self.program()
         with PulseServer() as pulse, Desktop() as desktop:
             desktop.env["PULSE_SERVER"] = pulse.address
             with Klangvik(desktop, program) as app:

@@ -55,14 +55,8 @@ class WindowManagerClose(DesktopTest):
             app.wait_opened()
             viewer = app.open_viewer()
             app.desktop.close_window(viewer)
-            widths = []
-
-            def closed():
-                now = app.desktop.window(viewer.id)
-                if now:
-                    widths.append(now.width)
-                return now is None
-            wait_until(closed, 10, "the chord viewer to close")
+            sizes = app.desktop.sizes_until_gone(viewer, "the chord viewer to close")
+            widths = [w for w, _ in sizes]
             self.assertTrue(any(0 < w < app.px(VIEWER_WIDTH) for w in widths),
                             f"the viewer did not close by its animation: {widths}")
             # the mark is cleared: the command opens the viewer again
@@ -86,14 +80,8 @@ class WindowManagerClose(DesktopTest):
             about = wait_until(lambda: (a := app.about()) and stays(
                 lambda: app.desktop.window(a.id) == a, 0.2) and a, 10, "the About window")
             app.desktop.close_window(about)
-            heights = []
-
-            def closed():
-                now = app.desktop.window(about.id)
-                if now:
-                    heights.append(now.height)
-                return now is None
-            wait_until(closed, 10, "the About window to close")
+            sizes = app.desktop.sizes_until_gone(about, "the About window to close")
+            heights = [h for _, h in sizes]
             self.assertTrue(any(0 < h < about.height for h in heights),
                             f"the About window did not fold away: {heights}")
             # and it opens again, as after a click
