@@ -3,25 +3,10 @@
 
 #include "midianswers.h"
 
-#include <QApplication>
-
 #include "frmhuvud.h"
 #include "instruments.h"
 #include "midiinput.h"
-#include "motion.h"
 #include "windowshell.h"
-
-namespace {
-
-AnswerInstrument answerInstrument(Instrument instrument) {
-    if (instrument == Instrument::Piano)
-        return AnswerInstrument::Piano;
-    if (instrument == Instrument::Guitar)
-        return AnswerInstrument::Guitar;
-    return AnswerInstrument::NoteNames;
-}
-
-}  // namespace
 
 MidiAnswers::MidiAnswers(MidiInput& input, FrmHuvud& main, Instruments& instruments,
                          const WindowShell& shell)
@@ -30,18 +15,11 @@ MidiAnswers::MidiAnswers(MidiInput& input, FrmHuvud& main, Instruments& instrume
     connect(&input, &MidiInput::noteReleased, this, &MidiAnswers::noteReleased);
 }
 
-MainWindowState MidiAnswers::mainWindowState() const {
-    return {.opened = !m_shell.isOpening(),
-            .hidden = isHidden(m_main.Left(), m_main.Width()),
-            .sliding = m_shell.isSlidingOut() || m_shell.isRestoring(),
-            .closing = m_shell.isExiting()};
-}
-
 void MidiAnswers::notePressed(int midiNote) {
     showHeld(midiNote, true);
+    // With note names the letters are drilled: a key gives no answer.
     const Instrument instrument = m_main.instrument();
-    if (!midiPressAnswers(answerInstrument(instrument), mainWindowState(),
-                          QApplication::activeModalWidget() != nullptr))
+    if (instrument == Instrument::NoteNames || !m_shell.acceptsAnswers())
         return;
     const PitchCode pitch = pitchOfMidiNote(midiNote);
     if (instrument == Instrument::Piano)

@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-#include "midigate.h"
 #include "pitch.h"
 
 class FrmHuvud;
@@ -33,7 +32,6 @@ signals:
     void pianoKeyHeld(PitchCode key, bool held);
 
 private:
-    MainWindowState mainWindowState() const;
     void showHeld(int midiNote, bool held);
 
     FrmHuvud& m_main;

@@ -14,7 +14,7 @@
 
 SoundWiring::SoundWiring(FrmHuvud& main, Instruments& instruments, ChordViewer& chords)
     : m_main(main) {
-    FrmHuvud::onChosen(main.mnuFileLjud, [this] { mnuFileLjud_Click(); });
+    connect(&main.options(), &Options::soundWantedChanged, this, &SoundWiring::soundWanted);
     connect(&m_sound, &Sound::failed, this, &SoundWiring::showFailure);
 
     // The piano keyboard and the chord viewer are loaded afresh at every opening.
@@ -45,25 +45,17 @@ SoundWiring::SoundWiring(FrmHuvud& main, Instruments& instruments, ChordViewer& 
     });
 }
 
-void SoundWiring::mnuFileLjud_Click() {
-    if (m_main.soundWanted()) {
+void SoundWiring::soundWanted(bool wanted) {
+    if (!wanted) {
         m_sound.turnOff();
-        m_main.setSoundWanted(false);
         return;
     }
-    turnOn();
-}
-
-void SoundWiring::turnOn() {
     // Loading the SoundFont takes a moment the first time.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<QString> failure = m_sound.turnOn();
     QApplication::restoreOverrideCursor();
-    if (failure) {
+    if (failure)
         showFailure(*failure);
-        return;
-    }
-    m_main.setSoundWanted(true);
 }
 
 void SoundWiring::showFailure(const QString& reason) {

@@ -22,16 +22,15 @@ public:
 
     Sound& sound() { return m_sound; }
 
-    // The command chosen, its check mark still as it stood.
-    void mnuFileLjud_Click();
-
 public slots:
     // A piano key held and let go, by the mouse or a MIDI keyboard.
     void pianoPress(PitchCode key);
     void pianoRelease(PitchCode key);
 
 private:
-    void turnOn();
+    // Turns the sound on or off as the option wants; a sound that cannot
+    // start turns the option off again and says why.
+    void soundWanted(bool wanted);
     void showFailure(const QString& reason);
 
     FrmHuvud& m_main;

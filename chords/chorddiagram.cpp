@@ -5,16 +5,6 @@
 
 namespace modAckord {
 
-namespace {
-
-// The thick string's number from a fingering's first character: a digit's
-// value, any other character 0.
-int thickStringNumber(QChar first) {
-    return first >= u'0' && first <= u'9' ? first.unicode() - u'0' : 0;
-}
-
-}  // namespace
-
 bool ResetChordDiagram(ChordDiagram& diagram, int thickString) {
     for (StringMarks& marks : diagram.strings)
         marks.crossShown = false;
@@ -25,24 +15,29 @@ bool ResetChordDiagram(ChordDiagram& diagram, int thickString) {
 
 void PlaceStringMarker(ChordDiagram& diagram, int n, QChar c) {
     StringMarks& marks = diagram.string(n);
-    const char16_t code = c.unicode();
-    if (code == u'0') {
-        marks.dotShown = false;
-    } else if (code >= u'1' && code <= u'0' + FretCount) {
-        marks.dotTop = dotTopForFret(code - u'0');
-        marks.dotShown = true;
-    } else if (code == u'x') {
-        marks.dotShown = false;
-        marks.crossShown = true;
-    } else {
-        marks.dotShown = true;
+    const StringMark mark = stringMark(c);
+    switch (mark.kind) {
+        case StringMark::Open:
+            marks.dotShown = false;
+            break;
+        case StringMark::Fret:
+            marks.dotTop = dotTopForFret(mark.fret);
+            marks.dotShown = true;
+            break;
+        case StringMark::Muted:
+            marks.dotShown = false;
+            marks.crossShown = true;
+            break;
+        case StringMark::Unknown:
+            marks.dotShown = true;
+            break;
     }
 }
 
 void ShowChord(ChordDiagram& diagram, QStringView fingering,
                const std::function<void()>& noSuchString) {
     Q_ASSERT(fingering.size() == StringCount + 1);
-    if (!ResetChordDiagram(diagram, thickStringNumber(fingering[0])))
+    if (!ResetChordDiagram(diagram, thickStringOf(fingering)))
         noSuchString();
     for (int n = 1; n <= StringCount; ++n)
         PlaceStringMarker(diagram, n, fingering[n]);

@@ -8,12 +8,11 @@
 #include <array>
 #include <functional>
 
+#include "guitar.h"
+
 // What the chord viewer's fretboard diagram shows (module modAckord): which
 // string is drawn thick and, for each string, its dot and its cross.
 namespace modAckord {
-
-inline constexpr int StringCount = 6;
-inline constexpr int FretCount = 8;
 
 // The marks of one string. The dot's box is 17 x 11 px; its top says at
 // which fret the dot sits, and it keeps that top while the dot moves nowhere.

@@ -14,7 +14,8 @@ ChordViewer::ChordViewer(FrmHuvud& main, QString chordFilePath)
                     }),
       m_main(main),
       m_chordFilePath(std::move(chordFilePath)) {
-    FrmHuvud::onChosen(main.mnuFileShowackord, [this] { mnuFileShowackord_Click(); });
+    QObject::connect(&main.options(), &Options::chordViewerWantedChanged, &m_connections,
+            [this](bool wanted) { wanted ? open(true) : close(); });
 }
 
 void ChordViewer::checkChordFileAtStartup() {
@@ -24,17 +25,11 @@ void ChordViewer::checkChordFileAtStartup() {
 
 // Closed by the window manager, the viewer closes as the command would.
 void ChordViewer::closeRequested() {
-    if (m_main.chordViewerWanted())
-        mnuFileShowackord_Click();
+    m_main.setChordViewerWanted(false);
 }
 
 // Chosen again while the viewer closes, the command reopens it, so the mark
 // and the window never disagree.
 void ChordViewer::mnuFileShowackord_Click() {
-    const bool wanted = m_main.chordViewerWanted();
-    if (wanted)
-        close();
-    else
-        open(true);
-    m_main.setChordViewerWanted(!wanted);
+    m_main.setChordViewerWanted(!m_main.chordViewerWanted());
 }

@@ -10,9 +10,9 @@
 
 class FrmHuvud;
 
-// Opens and closes the chord viewer for the main window's command
-// "Ackord&visaren" and keeps the command's check mark in agreement with it:
-// the mark is set while the viewer is wanted on the screen.
+// Opens and closes the chord viewer as the main window's option
+// "Ackord&visaren" wants it: the mark is set while the viewer is wanted on
+// the screen.
 class ChordViewer : public CompanionSlot {
 public:
     ChordViewer(FrmHuvud& main, QString chordFilePath = AppFilePath(modAckord::ChordFileName));
@@ -22,7 +22,7 @@ public:
     // Run once at startup: without a chord file the command stays disabled.
     void checkChordFileAtStartup();
 
-    // The command chosen, its check mark still as it stood.
+    // The command chosen: the viewer wanted, or no longer.
     void mnuFileShowackord_Click();
 
 protected:
@@ -31,4 +31,5 @@ protected:
 private:
     FrmHuvud& m_main;
     QString m_chordFilePath;
+    QObject m_connections;  // ends the connections to the main window with this
 };

@@ -74,13 +74,13 @@ FrmAckord::FrmAckord(QString chordFilePath)
 // crosses on top.
 void FrmAckord::buildDiagram() {
     QWidget* w = client();
-    for (int n = 1; n <= modAckord::StringCount; ++n)
+    for (int n = 1; n <= StringCount; ++n)
         GitStrang[n - 1] = line(w, {stringX(n), StringTop}, {stringX(n), StringBottom}, 1);
-    for (int f = 1; f <= modAckord::FretCount; ++f)
+    for (int f = 1; f <= FretCount; ++f)
         GitBand[f - 1] = line(w, {stringX(1), fretY(f)}, {stringX(6), fretY(f)}, 1);
     GitBandBla = new RectShape(w, Qt::black, true);
     GitBandBla->setGeometry(56, 76, 61, 5);
-    for (int n = 1; n <= modAckord::StringCount; ++n) {
+    for (int n = 1; n <= StringCount; ++n) {
         const int x = stringX(n);
         Prick[n - 1] = new CircleShape(w, Qt::black, Qt::black);
         kryss1[n - 1] = line(w, {x - 4, 72}, {x + 4, 64}, 2);
@@ -171,7 +171,7 @@ void FrmAckord::showNoChord() {
 }
 
 void FrmAckord::drawDiagram() {
-    for (int n = 1; n <= modAckord::StringCount; ++n) {
+    for (int n = 1; n <= StringCount; ++n) {
         const modAckord::StringMarks& marks = m_diagram.string(n);
         GitStrang[n - 1]->setThickness(n == m_diagram.thickString ? 3 : 1);
         Prick[n - 1]->setGeometry(QRect({dotLeft(n), marks.dotTop}, DotBox));

@@ -46,11 +46,11 @@ public:
     QComboBox* cmbAckord;
     QLabel* lblAckordNamn;
     RectShape* GitBandBla;
-    std::array<LineShape*, modAckord::StringCount> GitStrang;
-    std::array<LineShape*, modAckord::FretCount> GitBand;
-    std::array<CircleShape*, modAckord::StringCount> Prick;
-    std::array<LineShape*, modAckord::StringCount> kryss1;
-    std::array<LineShape*, modAckord::StringCount> kryss2;
+    std::array<LineShape*, StringCount> GitStrang;
+    std::array<LineShape*, FretCount> GitBand;
+    std::array<CircleShape*, StringCount> Prick;
+    std::array<LineShape*, StringCount> kryss1;
+    std::array<LineShape*, StringCount> kryss2;
 
 signals:
     // A mouse button let go over the diagram while it shows a chord: its fingering.

@@ -63,3 +63,33 @@ bool mustStayChecked(const std::array<bool, BandCount>& checked,
 QString resultText(int errorCount) {
     return QString::number(NotesPerExercise - errorCount) + QStringLiteral("/16");
 }
+
+Exercise::Exercise(RandomSource random) : m_random(std::move(random)) {}
+
+void Exercise::setNoteDraw(NoteDraw draw) {
+    m_draw = std::move(draw);
+}
+
+void Exercise::start(const DrawRules& rules) {
+    for (DrawnNote& note : m_notes)
+        note = m_draw ? m_draw(rules) : drawNote(rules, m_random);
+    m_noteIndex = 0;
+    m_errorCount = 0;
+}
+
+Verdict Exercise::answer(PitchCode given) {
+    return record(given == asked());
+}
+
+Verdict Exercise::answerName(const QString& name) {
+    return record(isNameOf(name, asked()));
+}
+
+Verdict Exercise::record(bool correct) {
+    Verdict verdict{correct, asked(), m_noteIndex, false};
+    if (!correct)
+        ++m_errorCount;
+    ++m_noteIndex;
+    verdict.roundOver = isOver();
+    return verdict;
+}

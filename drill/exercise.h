@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QString>
 #include <array>
 #include <functional>
 
@@ -23,8 +24,6 @@ int bandOfStep(int step);
 // Uniform random numbers in [0, 1).
 using RandomSource = std::function<double()>;
 RandomSource clockSeededRandom();
-
-enum class Sign { None, Sharp, Flat };
 
 struct DrawRules {
     bool guitar = false;
@@ -49,3 +48,49 @@ bool mustStayChecked(const std::array<bool, BandCount>& checked,
 
 // The result box's text: "13/16".
 QString resultText(int errorCount);
+
+// What an answer came to.
+struct Verdict {
+    bool correct = false;
+    PitchCode right = 0;     // the pitch that was asked
+    int note = 0;            // which of the sixteen notes was answered
+    bool roundOver = false;  // it was the sixteenth
+};
+
+// One exercise: sixteen notes asked from left to right, each answered once.
+// Every way of answering judges here.
+class Exercise {
+public:
+    // Draws one note by the rules; without one, the even draw of drawNote.
+    using NoteDraw = std::function<DrawnNote(const DrawRules&)>;
+
+    explicit Exercise(RandomSource random);
+
+    // Sixteen new notes; the first is asked.
+    void start(const DrawRules& rules);
+    void setNoteDraw(NoteDraw draw);
+
+    const DrawnNote& note(int i) const { return m_notes[i]; }
+    PitchCode pitchOf(int i) const { return m_notes[i].code; }
+    PitchCode asked() const { return pitchOf(m_noteIndex); }
+    qint16 noteIndex() const { return m_noteIndex; }
+    qint16 errorCount() const { return m_errorCount; }
+    bool isOver() const { return m_noteIndex >= NotesPerExercise; }
+
+    // A key or a fret of this pitch given for the note asked.
+    Verdict answer(PitchCode given);
+    // A typed note name (upper case, H for B) for the note asked.
+    Verdict answerName(const QString& name);
+
+    // For tests: the pitch a note of this exercise asks.
+    void setPitchForTest(int note, PitchCode code) { m_notes[note].code = code; }
+
+private:
+    Verdict record(bool correct);
+
+    RandomSource m_random;
+    NoteDraw m_draw;
+    std::array<DrawnNote, NotesPerExercise> m_notes{};
+    qint16 m_noteIndex = 0;
+    qint16 m_errorCount = 0;
+};

@@ -46,7 +46,7 @@ QAction* entry(QMenu* menu, const QString& caption, bool checkable = false, bool
 
 }  // namespace
 
-FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_random(std::move(random)) {
+FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_exercise(std::move(random)) {
     setWindowTitle(QStringLiteral("Klangvik"));
     setWindowIcon(programIcon());
     QWidget* w = client();
@@ -63,7 +63,8 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_random(std::m
         Check[k] = new CheckBox(w);
         Check[k]->setGeometry(24, 40 + 16 * k, 13, 13);
         Check[k]->setChecked(true);
-        connect(Check[k], &QCheckBox::toggled, this, [this, k] { Check_Click(k); });
+        connect(Check[k], &QCheckBox::toggled, this,
+                [this, k](bool checked) { m_options.setBandChecked(k, checked); });
     }
     buildStaff();
 
@@ -93,6 +94,22 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_random(std::m
     connect(timerNotBlink, &QTimer::timeout, this, &FrmHuvud::timerNotBlink_Timer);
 
     buildMenu();
+
+    connect(&m_options, &Options::instrumentChosen, this, &FrmHuvud::instrumentChosen);
+    connect(&m_options, &Options::clefChosen, this, &FrmHuvud::clefChosen);
+    connect(&m_options, &Options::signsChanged, this, [this] {
+        showOptions();
+        NewExercise();
+    });
+    connect(&m_options, &Options::neckRotatedChanged, this, &FrmHuvud::showNeck);
+    connect(&m_options, &Options::bandsChanged, this, &FrmHuvud::showOptions);
+    connect(&m_options, &Options::chordViewerWantedChanged, this, &FrmHuvud::showOptions);
+    connect(&m_options, &Options::soundWantedChanged, this, &FrmHuvud::showOptions);
+    // The neck's pictures tell their mouse to whoever answers on them.
+    for (int k = 0; k < 2; ++k) {
+        picGitarr[k]->setMouseTracking(true);
+        picGitarr[k]->installEventFilter(this);
+    }
 }
 
 void FrmHuvud::buildStaff() {
@@ -145,75 +162,63 @@ void FrmHuvud::buildMenu() {
     mnuHelp = new QMenu(QStringLiteral("&Hjälp"), this);
     mnuHelpAbout = entry(mnuHelp, QStringLiteral("&Om"));
 
-    onChosen(mnuFileNew, [this] { NewExercise(); });
+    instrumentEntries = new QActionGroup(this);
+    for (QAction* instrument : {mnuFileInsGitarr, mnuFileInsPiano, mnuFileInsNotnamn})
+        instrumentEntries->addAction(instrument);
+    clefEntries = new QActionGroup(this);
     for (QAction* clef : {mnuFileClaveBoth, mnuFileClaveGKlav, mnuFileClaveFKlav})
-        onChosen(clef, [this, clef] { chooseClef(clef); });
-    for (QAction* sign : {mnuFileForteckenKors, mnuFileForteckenB})
-        onChosen(sign, [this, sign] { toggleSign(sign); });
-    onChosen(mnuFileRotateGitarr, [this] { mnuFileRotateGitarr_Click(); });
-}
+        clefEntries->addAction(clef);
 
-void FrmHuvud::onChosen(QAction* entry, std::function<void()> fn) {
-    QObject::connect(entry, &QAction::triggered, entry, [entry, fn = std::move(fn)] {
-        if (entry->isCheckable())
-            entry->setChecked(!entry->isChecked());  // undo Qt's own toggle
-        fn();
+    // Qt sets an entry's mark as it is chosen; the options follow the mark.
+    connect(mnuFileNew, &QAction::triggered, this, &FrmHuvud::NewExercise);
+    connect(instrumentEntries, &QActionGroup::triggered, this, [this](QAction* chosen) {
+        m_options.chooseInstrument(chosen == mnuFileInsGitarr  ? Instrument::Guitar
+                                   : chosen == mnuFileInsPiano ? Instrument::Piano
+                                                               : Instrument::NoteNames);
     });
+    connect(clefEntries, &QActionGroup::triggered, this, [this](QAction* chosen) {
+        m_options.chooseClef(chosen == mnuFileClaveGKlav   ? ClefMode::Treble
+                             : chosen == mnuFileClaveFKlav ? ClefMode::Bass
+                                                           : ClefMode::Both);
+    });
+    connect(mnuFileForteckenKors, &QAction::triggered, &m_options, &Options::setSharps);
+    connect(mnuFileForteckenB, &QAction::triggered, &m_options, &Options::setFlats);
+    connect(mnuFileRotateGitarr, &QAction::triggered, &m_options, &Options::setNeckRotated);
+    connect(mnuFileShowackord, &QAction::triggered, &m_options, &Options::setChordViewerWanted);
+    connect(mnuFileLjud, &QAction::triggered, &m_options, &Options::setSoundWanted);
+    connect(mnuFileHide, &QAction::triggered, this, &FrmHuvud::hideChosen);
+    connect(mnuFileExit, &QAction::triggered, this, &FrmHuvud::exitChosen);
+    connect(mnuHelpAbout, &QAction::triggered, this, &FrmHuvud::aboutChosen);
 }
 
-PitchCode FrmHuvud::pitchOf(int note) const {
-    return m_pitches[note];
+void FrmHuvud::showOptions() {
+    const std::pair<QAction*, bool> marks[] = {
+        {mnuFileInsGitarr, m_options.instrument() == Instrument::Guitar},
+        {mnuFileInsPiano, m_options.instrument() == Instrument::Piano},
+        {mnuFileInsNotnamn, m_options.instrument() == Instrument::NoteNames},
+        {mnuFileClaveBoth, m_options.clef() == ClefMode::Both},
+        {mnuFileClaveGKlav, m_options.clef() == ClefMode::Treble},
+        {mnuFileClaveFKlav, m_options.clef() == ClefMode::Bass},
+        {mnuFileForteckenKors, m_options.sharps()},
+        {mnuFileForteckenB, m_options.flats()},
+        {mnuFileRotateGitarr, m_options.neckRotated()},
+        {mnuFileShowackord, m_options.chordViewerWanted()},
+        {mnuFileLjud, m_options.soundWanted()}};
+    for (auto [mark, checked] : marks)
+        mark->setChecked(checked);
+    for (int k = 0; k < BandCount; ++k) {
+        const QSignalBlocker quiet(Check[k]);
+        Check[k]->setChecked(m_options.bandChecked(k));
+        Check[k]->setVisible(m_options.bandShown(k));
+    }
 }
 
-void FrmHuvud::setPitchForTest(int note, PitchCode code) {
-    m_pitches[note] = code;
-}
-
-ClefMode FrmHuvud::clefMode() const {
-    if (mnuFileClaveGKlav->isChecked())
-        return ClefMode::Treble;
-    if (mnuFileClaveFKlav->isChecked())
-        return ClefMode::Bass;
-    return ClefMode::Both;
-}
-
-Instrument FrmHuvud::instrument() const {
-    if (mnuFileInsGitarr->isChecked())
-        return Instrument::Guitar;
-    if (mnuFileInsNotnamn->isChecked())
-        return Instrument::NoteNames;
-    return Instrument::Piano;
-}
-
-bool FrmHuvud::chordViewerWanted() const {
-    return mnuFileShowackord->isChecked();
-}
-
-bool FrmHuvud::soundWanted() const {
-    return mnuFileLjud->isChecked();
-}
-
-void FrmHuvud::arrangeFor(Instrument chosen) {
-    const std::pair<QAction*, Instrument> entries[] = {{mnuFileInsGitarr, Instrument::Guitar},
-                                                       {mnuFileInsPiano, Instrument::Piano},
-                                                       {mnuFileInsNotnamn, Instrument::NoteNames}};
-    for (auto [entry, instrument] : entries)
-        entry->setChecked(instrument == chosen);
-
-    const Arrangement shown = arrangementFor(chosen, mnuFileRotateGitarr->isChecked());
-    for (int k = 0; k < 2; ++k)
-        picGitarr[k]->setVisible(k == shown.neckPicture);
+void FrmHuvud::instrumentChosen() {
+    const Arrangement shown = arrangementFor(m_options.instrument(), m_options.neckRotated());
+    showOptions();
+    showNeck();
     mnuFileRotateGitarr->setVisible(shown.rotateEntry);
     mnuFileFortecken->menuAction()->setVisible(shown.signsMenu);
-    if (!shown.signsMenu) {
-        mnuFileForteckenKors->setChecked(false);
-        mnuFileForteckenB->setChecked(false);
-    }
-    MakeAllChecked();
-    if (shown.lowestBand) {
-        Check[5]->setVisible(*shown.lowestBand);
-        Check[5]->setChecked(*shown.lowestBand);
-    }
     if (!shown.noteNameBox) {
         txtNotnamn->hide();
         lblSvar->hide();
@@ -227,14 +232,6 @@ void FrmHuvud::arrangeFor(Instrument chosen) {
         activateWindow();
         txtNotnamn->setFocus();
     }
-}
-
-void FrmHuvud::setChordViewerWanted(bool wanted) {
-    mnuFileShowackord->setChecked(wanted);
-}
-
-void FrmHuvud::setSoundWanted(bool wanted) {
-    mnuFileLjud->setChecked(wanted);
 }
 
 void FrmHuvud::setChordViewerAvailable(bool available) {
@@ -258,23 +255,14 @@ void FrmHuvud::NewExercise() {
     m_strokes.clear();
     client()->update();
 
-    DrawRules rules;
-    rules.guitar = mnuFileInsGitarr->isChecked();
-    rules.sharps = mnuFileForteckenKors->isChecked();
-    rules.flats = mnuFileForteckenB->isChecked();
-    for (int k = 0; k < BandCount; ++k)
-        rules.bandChecked[k] = Check[k]->isChecked();
-
+    m_exercise.start(m_options.drawRules());
     for (int i = 0; i < NotesPerExercise; ++i) {
-        const DrawnNote note = drawNote(rules, m_random);
-        m_pitches[i] = note.code;
+        const DrawnNote& note = m_exercise.note(i);
         placeNote(i, note.step);
         Korsfortecken[i]->setVisible(note.sign == Sign::Sharp);
         bfortecken[i]->setVisible(note.sign == Sign::Flat);
     }
 
-    ErrorCount = 0;
-    NoteIndex = 0;
     setAnswerCaption(QStringLiteral("Tryck på den bokstav som motsvarar rätt ton"));
     txtNotnamn->clear();
     if (!timerNotBlink->isActive())
@@ -308,14 +296,31 @@ void FrmHuvud::DrawLedgerLines(int note, const std::vector<int>& heights) {
     client()->update();
 }
 
-void FrmHuvud::RegisterAnswer(bool correct) {
-    bldNot[NoteIndex]->setFillColor(correct ? NoteGreen : NoteRed);
-    if (!correct)
-        ++ErrorCount;
-    ++NoteIndex;
-    if (NoteIndex == NotesPerExercise) {
+void FrmHuvud::answer(PitchCode given, const Reaction& react) {
+    // A round that has ended asks nothing until the next one begins.
+    if (m_exercise.isOver())
+        return;
+    const Verdict verdict = m_exercise.answer(given);
+    if (react)
+        react(verdict);
+    RegisterAnswer(verdict);
+}
+
+void FrmHuvud::answerName(const QString& name, const Reaction& react) {
+    if (m_exercise.isOver())
+        return;
+    const Verdict verdict = m_exercise.answerName(name);
+    if (react)
+        react(verdict);
+    RegisterAnswer(verdict);
+}
+
+void FrmHuvud::RegisterAnswer(const Verdict& verdict) {
+    bldNot[verdict.note]->setFillColor(verdict.correct ? NoteGreen : NoteRed);
+    if (verdict.roundOver) {
         timerNotBlink->stop();
-        showMessageBox(this, QStringLiteral("Resultat"), resultText(ErrorCount), MessageIcon::None);
+        showMessageBox(this, QStringLiteral("Resultat"), resultText(m_exercise.errorCount()),
+                       MessageIcon::None);
         NewExercise();
     }
 }
@@ -328,47 +333,31 @@ void FrmHuvud::setAnswerCaption(const QString& caption) {
         lblSvar->adjustSize();
 }
 
-void FrmHuvud::MakeAllChecked() {
-    for (QCheckBox* box : Check)
-        box->setChecked(true);
-}
-
-void FrmHuvud::Check_Click(int index) {
-    std::array<bool, BandCount> checked, visible;
-    for (int k = 0; k < BandCount; ++k) {
-        checked[k] = Check[k]->isChecked();
-        visible[k] = !Check[k]->isHidden();
-    }
-    if (mustStayChecked(checked, visible))
-        Check[index]->setChecked(true);
-}
-
-void FrmHuvud::chooseClef(QAction* chosen) {
-    const std::pair<QAction*, QLabel*> modes[] = {{mnuFileClaveBoth, ImageBoth},
-                                                  {mnuFileClaveGKlav, ImageGKlav},
-                                                  {mnuFileClaveFKlav, ImageFKlav}};
-    for (auto [action, image] : modes) {
-        action->setChecked(action == chosen);
-        image->setVisible(action == chosen);
-    }
+void FrmHuvud::clefChosen() {
+    const std::pair<ClefMode, QLabel*> staves[] = {
+        {ClefMode::Both, ImageBoth}, {ClefMode::Treble, ImageGKlav}, {ClefMode::Bass, ImageFKlav}};
+    for (auto [clef, image] : staves)
+        image->setVisible(clef == m_options.clef());
+    showOptions();
     NewExercise();
 }
 
-void FrmHuvud::toggleSign(QAction* entry) {
-    entry->setChecked(!entry->isChecked());
-    NewExercise();
+// Picture 0 is the turned neck, shown while "&Rotera gitarr" is checked.
+void FrmHuvud::showNeck() {
+    const Arrangement shown = arrangementFor(m_options.instrument(), m_options.neckRotated());
+    for (int k = 0; k < 2; ++k)
+        picGitarr[k]->setVisible(k == shown.neckPicture);
+    showOptions();
 }
 
-void FrmHuvud::mnuFileRotateGitarr_Click() {
-    mnuFileRotateGitarr->setChecked(!mnuFileRotateGitarr->isChecked());
-    picGitarr[0]->setVisible(mnuFileRotateGitarr->isChecked());
-    picGitarr[1]->setVisible(!mnuFileRotateGitarr->isChecked());
+void FrmHuvud::showNeckCursor(int picture, bool overString) {
+    picGitarr[picture]->setCursor(overString ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 void FrmHuvud::timerNotBlink_Timer() {
-    if (NoteIndex >= NotesPerExercise)
+    if (m_exercise.isOver())
         return;
-    CircleShape* note = bldNot[NoteIndex];
+    CircleShape* note = bldNot[m_exercise.noteIndex()];
     note->setFillColor(note->fillColor() == NoteBlack ? NoteWhite : NoteBlack);
 }
 
@@ -379,6 +368,25 @@ void FrmHuvud::closeEvent(QCloseEvent* event) {
 }
 
 bool FrmHuvud::eventFilter(QObject* watched, QEvent* event) {
+    for (int picture = 0; picture < 2; ++picture) {
+        if (watched != picGitarr[picture])
+            continue;
+        switch (event->type()) {
+            case QEvent::MouseMove:
+                emit neckMouseMoved(picture, static_cast<QMouseEvent*>(event)->position());
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                // Taken here, so that the release comes back to the neck and the
+                // press never reaches the window beneath.
+                return true;
+            case QEvent::MouseButtonRelease:
+                emit neckMouseReleased(picture, static_cast<QMouseEvent*>(event)->position());
+                return true;
+            default:
+                return false;
+        }
+    }
     if (watched == lblSvar && event->type() == QEvent::Show)
         lblSvar->adjustSize();
     if (watched == client() && event->type() == QEvent::Paint) {

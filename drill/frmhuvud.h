@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -13,16 +14,18 @@
 
 #include "exercise.h"
 #include "kwindow.h"
+#include "options.h"
 #include "shapes.h"
 #include "staff.h"
 #include "textbox.h"
 #include "version.h"
 
 // The main window: the staff with its sixteen notes, the band boxes, the
-// buttons and the pop-up menu that holds every command of the program.
-// Its controls keep the names the whole program knows them by; the answer
-// instruments, the chord viewer and the window shell attach their own
-// behaviour to its menu entries and ask it for the rest through its methods.
+// buttons and the pop-up menu that holds every command of the program. It
+// is the view of two models: the exercise, whose notes it draws, and the
+// options, which its menu marks and band boxes show. The answer
+// instruments, the chord viewer and the window shell listen to the options
+// and to its command signals, and ask it for the rest through its methods.
 class FrmHuvud : public KWindow {
     Q_OBJECT
 public:
@@ -33,26 +36,36 @@ public:
 
     explicit FrmHuvud(RandomSource random);
 
+    Exercise& exercise() { return m_exercise; }
+    Options& options() { return m_options; }
+
     // The exercise: sixteen notes asked from left to right.
     void NewExercise();
-    void RegisterAnswer(bool correct);
-    qint16 noteIndex() const { return NoteIndex; }  // the note being asked
-    qint16 errorCount() const { return ErrorCount; }
-    PitchCode currentPitch() const { return pitchOf(NoteIndex); }
-    PitchCode pitchOf(int note) const;
+    qint16 noteIndex() const { return m_exercise.noteIndex(); }  // the note being asked
+    qint16 errorCount() const { return m_exercise.errorCount(); }
+    PitchCode currentPitch() const { return m_exercise.asked(); }
+    PitchCode pitchOf(int note) const { return m_exercise.pitchOf(note); }
     // For tests: the pitch a note of this exercise asks.
-    void setPitchForTest(int note, PitchCode code);
+    void setPitchForTest(int note, PitchCode code) { m_exercise.setPitchForTest(note, code); }
 
-    // The user's choices, as the check marks hold them.
-    ClefMode clefMode() const;
-    Instrument instrument() const;
-    bool chordViewerWanted() const;
-    bool soundWanted() const;
+    // The answer entry of every instrument: the exercise judges, the
+    // instrument reacts to the verdict (a blink, a caption), then the note
+    // is scored on the staff.
+    using Reaction = std::function<void(const Verdict&)>;
+    void answer(PitchCode given, const Reaction& react = {});
+    // A typed note name, as the note-name box shows it.
+    void answerName(const QString& name, const Reaction& react = {});
 
-    // Checks the instrument's entry and shows the window as it is answered on.
-    void arrangeFor(Instrument instrument);
-    void setChordViewerWanted(bool wanted);
-    void setSoundWanted(bool wanted);
+    // The user's choices.
+    ClefMode clefMode() const { return m_options.clef(); }
+    Instrument instrument() const { return m_options.instrument(); }
+    bool chordViewerWanted() const { return m_options.chordViewerWanted(); }
+    bool soundWanted() const { return m_options.soundWanted(); }
+
+    // Chooses the instrument, as its menu entry does.
+    void arrangeFor(Instrument instrument) { m_options.chooseInstrument(instrument); }
+    void setChordViewerWanted(bool wanted) { m_options.setChordViewerWanted(wanted); }
+    void setSoundWanted(bool wanted) { m_options.setSoundWanted(wanted); }
     // Without a chord file the viewer cannot be chosen.
     void setChordViewerAvailable(bool available);
     // Hiding needs a notification area to come back from, and is refused
@@ -62,9 +75,10 @@ public:
     // A typed answer: the box shows what was typed, lblSvar the verdict.
     void showTypedAnswer(const QString& shown, const QString& caption);
 
-    // Runs fn when the user chooses the entry, with the entry's check mark
-    // still as it stood: the handlers set the marks themselves.
-    static void onChosen(QAction* entry, std::function<void()> fn);
+    // The pointer's shape over the guitar neck: a cross over a string.
+    void showNeckCursor(int picture, bool overString);
+    // The text box that takes typed note names.
+    QWidget* noteNameBox() const { return txtNotnamn; }
 
     // Timer ticks.
     void timerNotBlink_Timer();
@@ -108,12 +122,24 @@ public:
     QAction* mnuFileExit;
     QMenu* mnuHelp;
     QAction* mnuHelpAbout;
+    // The exclusive choices.
+    QActionGroup* instrumentEntries;
+    QActionGroup* clefEntries;
 
     // The ledger strokes drawn on the window's surface since the last clear.
     struct Stroke {
         QPoint from, to;
     };
     const std::vector<Stroke>& surfaceStrokes() const { return m_strokes; }
+
+signals:
+    // Commands of the menu that are not choices.
+    void hideChosen();
+    void exitChosen();
+    void aboutChosen();
+    // What the mouse does over a neck picture, in that picture's pixels.
+    void neckMouseMoved(int picture, QPointF position);
+    void neckMouseReleased(int picture, QPointF position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,18 +151,17 @@ private:
     void buildMenu();
     void placeNote(int note, int step);
     void DrawLedgerLines(int note, const std::vector<int>& heights);
-    void Check_Click(int index);
-    void chooseClef(QAction* entry);
-    void toggleSign(QAction* entry);
-    void mnuFileRotateGitarr_Click();
-    void MakeAllChecked();
+    void RegisterAnswer(const Verdict& verdict);
+    // The marks and boxes as the options stand.
+    void showOptions();
+    void instrumentChosen();
+    void clefChosen();
+    void showNeck();
     // Sets the caption of lblSvar, which is sized to its text.
     void setAnswerCaption(const QString& caption);
 
     QTimer* timerNotBlink;
-    qint16 NoteIndex = 0;
-    qint16 ErrorCount = 0;
-    std::array<PitchCode, NotesPerExercise> m_pitches{};
-    RandomSource m_random;
+    Exercise m_exercise;
+    Options m_options;
     std::vector<Stroke> m_strokes;
 };

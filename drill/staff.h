@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-enum class ClefMode { Both, Treble, Bass };
+#include "choices.h"
 
 // Where things stand on the main window, in pixels.
 constexpr int lineHeight(int step) {
@@ -46,8 +46,6 @@ struct LedgerLines {
     std::vector<int> strokes;
 };
 LedgerLines ledgerLinesFor(ClefMode mode, int step);
-
-enum class Instrument { Guitar, Piano, NoteNames };
 
 // What the main window shows for each instrument.
 struct Arrangement {

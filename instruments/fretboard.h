@@ -9,25 +9,9 @@
 #include <array>
 #include <optional>
 
-#include "pitch.h"
+#include "guitar.h"
 
-// The guitar neck of the main window: six strings in standard tuning, eight
-// frets. Fret 0 is the open string; string 1 is the lowest.
-inline constexpr int FretCount = 9;
-inline constexpr int StringCount = 6;
-
-// The pitch code sounding at a fret of a string: FretPitch[fret][string - 1].
-inline constexpr std::array<std::array<float, StringCount>, FretCount> FretPitch = {{
-    {9, 12, 15, 18, 20, 23},
-    {10, 12.5, 15.5, 18.5, 21, 24},
-    {10.5, 13, 16, 19, 21.5, 24.5},
-    {11, 14, 17, 19.5, 22, 25},
-    {11.5, 14.5, 17.5, 20, 22.5, 25.5},
-    {12, 15, 18, 21, 23, 26},
-    {12.5, 15.5, 18.5, 21.5, 24, 26.5},
-    {13, 16, 19, 22, 24.5, 27},
-    {14, 17, 19.5, 22.5, 25, 28},
-}};
+// The guitar neck of the main window (see guitar.h for its strings and frets).
 
 // Both neck pictures have this size; picture 1 is picture 0 turned by 180 degrees.
 inline constexpr QSize NeckPictureSize{380, 100};

@@ -122,13 +122,10 @@ void FrmKlavier::connectKey(PianoKey* key, PitchCode pitch) {
 }
 
 void FrmKlavier::answer(PitchCode key) {
-    if (key == m_main.currentPitch()) {
-        m_main.RegisterAnswer(true);
-        return;
-    }
-    // Before RegisterAnswer, which moves on to the next note.
-    ShowCorrectKey();
-    m_main.RegisterAnswer(false);
+    m_main.answer(key, [this](const Verdict& verdict) {
+        if (!verdict.correct)
+            ShowCorrectKey(verdict.right);
+    });
 }
 
 void FrmKlavier::setKeyHeld(PitchCode key, bool held) {
@@ -136,8 +133,7 @@ void FrmKlavier::setKeyHeld(PitchCode key, bool held) {
         (ref->black ? svart[ref->index] : vit[ref->index])->setDown(held);
 }
 
-void FrmKlavier::ShowCorrectKey() {
-    const PitchCode x = m_main.currentPitch();
+void FrmKlavier::ShowCorrectKey(PitchCode x) {
     TimerFelBlinkV->stop();
     TimerFelBlinkS->stop();
     BlinkStart = m_clock();

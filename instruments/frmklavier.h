@@ -72,7 +72,7 @@ protected:
 
 private:
     void connectKey(PianoKey* key, PitchCode pitch);
-    void ShowCorrectKey();
+    void ShowCorrectKey(PitchCode right);
     void blinkStep(PianoKey* key, const QColor& normal, QTimer* timer);
 
     FrmHuvud& m_main;

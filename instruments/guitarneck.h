@@ -10,8 +10,7 @@
 class FrmHuvud;
 
 // Answers on the guitar neck of the main window: a release of any mouse
-// button over a string at a fret of picGitarr(0) or picGitarr(1) is one
-// answer.
+// button over a string at a fret of either neck picture is one answer.
 class GuitarNeck : public QObject {
     Q_OBJECT
 public:
@@ -23,9 +22,6 @@ public:
 signals:
     // A fret answered, as the neck sounds it: its written pitch.
     void fretPlayed(PitchCode fret);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void picGitarr_MouseMove(int picture, QPointF position);

@@ -7,16 +7,19 @@
 
 Instruments::Instruments(FrmHuvud& main, Clock clock)
     : m_main(main), m_piano(main, std::move(clock)), m_noteNames(main), m_neck(main) {
-    FrmHuvud::onChosen(m_main.mnuFileInsPiano, [this] { choose(Instrument::Piano); });
-    FrmHuvud::onChosen(m_main.mnuFileInsGitarr, [this] { choose(Instrument::Guitar); });
-    FrmHuvud::onChosen(m_main.mnuFileInsNotnamn, [this] { choose(Instrument::NoteNames); });
+    // The neck lives as long as this, and so does the connection.
+    QObject::connect(&main.options(), &Options::instrumentChosen, &m_neck,
+            [this](Instrument previous) { showKeyboardFor(m_main.instrument(), previous); });
+}
+
+void Instruments::choose(Instrument instrument) {
+    m_main.options().chooseInstrument(instrument);
 }
 
 // The keyboard window goes and comes with "&Piano"; chosen again, it stays.
-void Instruments::choose(Instrument instrument) {
-    if (instrument == Instrument::Piano)
+void Instruments::showKeyboardFor(Instrument chosen, Instrument previous) {
+    if (chosen == Instrument::Piano)
         m_piano.open(true);
-    else if (m_main.instrument() == Instrument::Piano)
+    else if (previous == Instrument::Piano)
         m_piano.close();
-    m_main.arrangeFor(instrument);
 }

@@ -10,9 +10,9 @@
 
 class FrmHuvud;
 
-// The three answer instruments of the main window and the "&Instrument"
-// commands that choose between them. The choice lives in the commands'
-// check marks; the piano keyboard window opens and closes with "&Piano".
+// The three answer instruments of the main window. The choice between them
+// is the main window's options; the piano keyboard window opens and closes
+// with "&Piano".
 class Instruments {
 public:
     explicit Instruments(FrmHuvud& main, Clock clock = steadyClock());
@@ -23,9 +23,12 @@ public:
     GuitarNeck& neck() { return m_neck; }
     NoteNameEntry& noteNames() { return m_noteNames; }
 
+    // Chooses the instrument, as its menu entry does.
     void choose(Instrument instrument);
 
 private:
+    void showKeyboardFor(Instrument chosen, Instrument previous);
+
     FrmHuvud& m_main;
     PianoKeyboard m_piano;
     NoteNameEntry m_noteNames;

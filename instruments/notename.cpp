@@ -40,12 +40,8 @@ QString shownCharacter(const QString& typed) {
     return upper.toUcs4().size() == 1 ? upper : character;
 }
 
-NoteNameVerdict judgeNoteName(const QString& typed, PitchCode asked) {
-    const QString shown = shownCharacter(typed);
-    const QString letter = NoteLetter(asked);
-    // H is the other name of B; the program itself always says B.
-    const bool correct = shown == letter || (shown == u"H" && letter == u"B");
-    return {shown, correct,
-            correct ? QStringLiteral("Rätt svarat")
-                    : QStringLiteral("Fel svarat, rätt svar är ") + letter};
+QString noteNameCaption(const Verdict& verdict) {
+    // The program itself always says B.
+    return verdict.correct ? QStringLiteral("Rätt svarat")
+                           : QStringLiteral("Fel svarat, rätt svar är ") + NoteLetter(verdict.right);
 }

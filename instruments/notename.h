@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "pitch.h"
+#include "exercise.h"
 
 // The character a key press types into the note-name box, if any. Enter,
 // Escape and Backspace count as characters; Tab and Backtab move the focus,
@@ -19,10 +19,5 @@ std::optional<QString> typedCharacter(int key, const QString& text);
 // Backspace and other control characters).
 QString shownCharacter(const QString& typed);
 
-// One typed answer judged against the note being asked.
-struct NoteNameVerdict {
-    QString shown;  // what the box holds: shownCharacter(typed)
-    bool correct;
-    QString caption;  // the label's verdict
-};
-NoteNameVerdict judgeNoteName(const QString& typed, PitchCode asked);
+// The caption's verdict on a typed answer, naming the right letter after a miss.
+QString noteNameCaption(const Verdict& verdict);

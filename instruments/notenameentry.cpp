@@ -9,7 +9,7 @@
 #include "notename.h"
 
 NoteNameEntry::NoteNameEntry(FrmHuvud& main) : m_main(main) {
-    m_main.txtNotnamn->installEventFilter(this);
+    m_main.noteNameBox()->installEventFilter(this);
 }
 
 bool NoteNameEntry::eventFilter(QObject* watched, QEvent* event) {
@@ -24,11 +24,10 @@ bool NoteNameEntry::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NoteNameEntry::answer(const QString& typed) {
-    const NoteNameVerdict verdict = judgeNoteName(typed, m_main.currentPitch());
-    // The verdict is shown first so that it stays readable under the result box.
-    m_main.showTypedAnswer(verdict.shown, verdict.caption);
-    // Before RegisterAnswer, which moves on to the next note and may end the
-    // round with a box.
-    emit answered(m_main.currentPitch());
-    m_main.RegisterAnswer(verdict.correct);
+    const QString shown = shownCharacter(typed);
+    m_main.answerName(shown, [this, &shown](const Verdict& verdict) {
+        // The verdict is shown first so that it stays readable under the result box.
+        m_main.showTypedAnswer(shown, noteNameCaption(verdict));
+        emit answered(verdict.right);
+    });
 }

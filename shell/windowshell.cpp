@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "answering.h"
 #include "assets.h"
 #include "motion.h"
 #include "tray.h"
@@ -62,9 +63,9 @@ WindowShell::WindowShell(FrmHuvud& main, CompanionWindow& piano, CompanionWindow
     connect(TimerTray, &QTimer::timeout, this, &WindowShell::TimerTray_Timer);
     // Whether hiding is possible is decided when the menu opens.
     connect(main.mnuFile, &QMenu::aboutToShow, this, [this] { m_main.setHideAllowed(mayHide()); });
-    FrmHuvud::onChosen(main.mnuFileHide, [this] { mnuFileHide_Click(); });
-    FrmHuvud::onChosen(main.mnuFileExit, [this] { mnuFileExit_Click(); });
-    FrmHuvud::onChosen(main.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
+    connect(&main, &FrmHuvud::hideChosen, this, &WindowShell::mnuFileHide_Click);
+    connect(&main, &FrmHuvud::exitChosen, this, &WindowShell::mnuFileExit_Click);
+    connect(&main, &FrmHuvud::aboutChosen, this, &WindowShell::mnuHelpAbout_Click);
     main.dragBy(main.picTitle);
 }
 
@@ -139,6 +140,14 @@ void WindowShell::TrayIcon_Message(double x) {
         case TrayAction::Nothing:
             break;
     }
+}
+
+bool WindowShell::acceptsAnswers() const {
+    const MainWindowState state{.opened = !isOpening(),
+                                .hidden = isHidden(m_main.Left(), m_main.Width()),
+                                .sliding = isSlidingOut() || isRestoring(),
+                                .closing = isExiting()};
+    return answersAccepted(state, QApplication::activeModalWidget() != nullptr);
 }
 
 MainWindowPlace WindowShell::mainWindowPlace() const {

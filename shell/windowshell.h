@@ -63,6 +63,8 @@ public:
     bool isSlidingOut() const { return TimerFadeOut->isActive(); }
     bool isRestoring() const { return TimerFadeIn->isActive(); }
     bool isExiting() const { return TimerUnload->isActive(); }
+    // Whether an answer from outside the windows (a MIDI key) counts now.
+    bool acceptsAnswers() const;
 
     // The exit: the chord viewer shrinks shut, the main window folds to a
     // line, slides away to the left, and the program ends.

@@ -53,7 +53,7 @@ protected:
     // thick string, then each string's cross ("x"), dot top, or nothing ("-").
     QString drawn() const {
         QStringList marks;
-        for (int n = 0; n < modAckord::StringCount; ++n) {
+        for (int n = 0; n < StringCount; ++n) {
             if (frm->GitStrang[n]->thickness() == 3)
                 marks.prepend(QString::number(n + 1));
             const bool cross = !frm->kryss1[n]->isHidden();

@@ -120,3 +120,87 @@ TEST(Exercise, ResultText) {
     EXPECT_EQ(resultText(3), "13/16");
     EXPECT_EQ(resultText(16), "0/16");
 }
+
+namespace {
+
+// An exercise whose sixteen notes are the given pitches, in order.
+Exercise exerciseOf(const std::vector<PitchCode>& pitches) {
+    Exercise exercise(scripted({0.5}));
+    exercise.start(allBands());
+    for (int i = 0; i < NotesPerExercise; ++i)
+        exercise.setPitchForTest(i, pitches[i % pitches.size()]);
+    return exercise;
+}
+
+}  // namespace
+
+TEST(Exercise, JudgesEachAnswerAgainstTheNoteAskedAndEndsTheRoundAtSixteen) {
+    struct Case {
+        const char* what;
+        PitchCode asked;
+        PitchCode given;
+        bool correct;
+    };
+    const Case cases[] = {
+        {"the same white key", 14, 14, true},
+        {"the next white key", 14, 15, false},
+        {"C sharp for D flat: the same key", 14.5, 14.5, true},
+        {"the key an octave up", 14, 21, false},
+        {"a natural for its sharp", 17.5, 17, false},
+    };
+    for (const Case& c : cases) {
+        Exercise exercise = exerciseOf({c.asked});
+        const Verdict verdict = exercise.answer(c.given);
+        EXPECT_EQ(verdict.correct, c.correct) << c.what;
+        EXPECT_EQ(verdict.right, c.asked) << c.what;
+        EXPECT_EQ(verdict.note, 0) << c.what;
+        EXPECT_FALSE(verdict.roundOver) << c.what;
+        EXPECT_EQ(exercise.noteIndex(), 1) << c.what;
+        EXPECT_EQ(exercise.errorCount(), c.correct ? 0 : 1) << c.what;
+    }
+
+    Exercise round = exerciseOf({3, 10, 17});
+    for (int i = 0; i < NotesPerExercise; ++i) {
+        const Verdict verdict = round.answer(i % 4 == 0 ? 30 : round.asked());
+        EXPECT_EQ(verdict.note, i);
+        EXPECT_EQ(verdict.roundOver, i == NotesPerExercise - 1);
+    }
+    EXPECT_TRUE(round.isOver());
+    EXPECT_EQ(round.errorCount(), 4);
+    EXPECT_EQ(resultText(round.errorCount()), "12/16");
+
+    round.start(allBands());
+    EXPECT_EQ(round.noteIndex(), 0);
+    EXPECT_EQ(round.errorCount(), 0);
+}
+
+TEST(Exercise, NoteNamesAreJudgedByLetterWithHForB) {
+    struct Case {
+        PitchCode asked;
+        const char* typed;
+        bool correct;
+    };
+    const Case cases[] = {{14, "C", true},   {21, "C", true},  {14.5, "C", true},  {20, "B", true},
+                          {20, "H", true},   {19, "H", false}, {14, "c", false},   {16, "D", false},
+                          {15.5, "D", true}, {13, "H", true},  {14, "", false}};
+    for (const Case& c : cases) {
+        Exercise exercise = exerciseOf({c.asked});
+        EXPECT_EQ(exercise.answerName(QString::fromUtf8(c.typed)).correct, c.correct)
+            << c.asked << " " << c.typed;
+    }
+}
+
+TEST(Exercise, AnInjectedDrawMakesTheNotes) {
+    Exercise exercise(scripted({0.5}));
+    int drawn = 0;
+    exercise.setNoteDraw([&drawn](const DrawRules& rules) {
+        EXPECT_TRUE(rules.flats);
+        return DrawnNote{drawn++, Sign::None, codeOfStep(drawn - 1)};
+    });
+    DrawRules rules = allBands();
+    rules.flats = true;
+    exercise.start(rules);
+    EXPECT_EQ(drawn, NotesPerExercise);
+    EXPECT_EQ(exercise.note(15).step, 15);
+    EXPECT_EQ(exercise.asked(), codeOfStep(0));
+}

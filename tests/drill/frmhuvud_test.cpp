@@ -6,6 +6,7 @@
 #include <QTest>
 #include <deque>
 
+#include "answer_as.h"
 #include "frmhuvud.h"
 #include "recorders.h"
 
@@ -39,7 +40,7 @@ protected:
 
     void answerAll(bool correct) {
         for (int i = 0; i < 16; ++i)
-            form.RegisterAnswer(correct);
+            answerAs(form, correct);
     }
 };
 
@@ -113,8 +114,8 @@ TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions) {
 }
 
 TEST_F(MainWindow, NewExercisePlacesEveryNoteWithItsCodeAndSigns) {
-    form.mnuFileForteckenKors->setChecked(true);
-    form.mnuFileForteckenB->setChecked(true);
+    form.options().setSharps(true);
+    form.options().setFlats(true);
     random.note(16, 0.1);  // C4 sharp
     random.note(15, 0.3);  // D4 flat
     random.note(0);        // E6
@@ -175,11 +176,11 @@ TEST_F(MainWindow, ResultBoxAfterSixteenAnswersThenANewExercise) {
         form.NewExercise();
         MessageBoxRecorder boxes;
         for (int i = 0; i < 15; ++i)
-            form.RegisterAnswer(c.correct);
+            answerAs(form, c.correct);
         EXPECT_EQ(form.bldNot[14]->fillColor(), c.correct ? Green : Red);
         EXPECT_EQ(form.noteIndex(), 15);
         EXPECT_TRUE(boxes.boxes.empty());
-        form.RegisterAnswer(c.correct);
+        answerAs(form, c.correct);
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].parent, &form);
         EXPECT_EQ(boxes.boxes[0].title, "Resultat");
@@ -204,7 +205,7 @@ TEST_F(MainWindow, MixedAnswersAreCountedAndTheTimerStopsBeforeTheBox) {
             text = t;
         });
     for (int i = 0; i < 16; ++i)
-        form.RegisterAnswer(i % 5 != 0);  // wrong at 0, 5, 10, 15
+        answerAs(form, i % 5 != 0);  // wrong at 0, 5, 10, 15
     setMessageBoxHandler(previous);
     EXPECT_EQ(text, "12/16");
     EXPECT_FALSE(timerRanDuringBox);
@@ -213,7 +214,7 @@ TEST_F(MainWindow, MixedAnswersAreCountedAndTheTimerStopsBeforeTheBox) {
 TEST_F(MainWindow, RestartDropsTheExerciseWithoutAResult) {
     form.NewExercise();
     for (int i = 0; i < 5; ++i)
-        form.RegisterAnswer(i % 2 == 0);
+        answerAs(form, i % 2 == 0);
     form.mnuFileNew->trigger();  // no box: the test main fails on any
     EXPECT_EQ(form.noteIndex(), 0);
     EXPECT_EQ(form.errorCount(), 0);
@@ -223,8 +224,8 @@ TEST_F(MainWindow, RestartDropsTheExerciseWithoutAResult) {
 
 TEST_F(MainWindow, OnlyTheAskedNoteBlinks) {
     form.NewExercise();
-    form.RegisterAnswer(true);
-    form.RegisterAnswer(false);
+    answerAs(form, true);
+    answerAs(form, false);
     for (int tick = 1; tick <= 4; ++tick) {
         form.timerNotBlink_Timer();
         EXPECT_EQ(form.bldNot[2]->fillColor(), tick % 2 ? White : Black);
@@ -233,7 +234,7 @@ TEST_F(MainWindow, OnlyTheAskedNoteBlinks) {
         EXPECT_EQ(form.bldNot[3]->fillColor(), Black);
     }
     form.timerNotBlink_Timer();  // white now
-    form.RegisterAnswer(true);   // answered while white
+    answerAs(form, true);   // answered while white
     EXPECT_EQ(form.bldNot[2]->fillColor(), Green);
 }
 
@@ -250,7 +251,7 @@ TEST_F(MainWindow, TheLastVisibleCheckedBandBoxStaysChecked) {
         form.Check[k]->setChecked(true);
     form.NewExercise();
     const PitchCode before = form.pitchOf(0);
-    form.RegisterAnswer(true);
+    answerAs(form, true);
     QTest::mouseClick(form.Check[0], Qt::LeftButton);
     EXPECT_EQ(form.noteIndex(), 1);
     EXPECT_EQ(form.pitchOf(0), before);
@@ -287,7 +288,7 @@ TEST_F(MainWindow, ClefCommandsShowTheirStaffAndRedraw) {
                           {form.mnuFileClaveBoth, form.ImageBoth, {46, 38, 30}},
                           {form.mnuFileClaveBoth, form.ImageBoth, {46, 38, 30}}};
     for (const Case& c : cases) {
-        form.RegisterAnswer(true);
+        answerAs(form, true);
         random.note(0);
         c.entry->trigger();
         EXPECT_TRUE(c.entry->isChecked());
@@ -312,7 +313,7 @@ TEST_F(MainWindow, ClefCommandsShowTheirStaffAndRedraw) {
 
 TEST_F(MainWindow, SignCommandsToggleAndRedraw) {
     for (QAction* entry : {form.mnuFileForteckenKors, form.mnuFileForteckenB}) {
-        form.RegisterAnswer(true);
+        answerAs(form, true);
         entry->trigger();
         EXPECT_TRUE(entry->isChecked());
         EXPECT_EQ(form.noteIndex(), 0);

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <ostream>
 
+#include "answer_as.h"
 #include "instruments_fixture.h"
 
 namespace {
@@ -38,8 +39,8 @@ protected:
     void answerSome() {
         form.Check[1]->setChecked(false);
         form.Check[3]->setChecked(false);
-        form.RegisterAnswer(true);
-        form.RegisterAnswer(false);
+        answerAs(form, true);
+        answerAs(form, false);
     }
     void expectNewExercise() {
         EXPECT_EQ(form.noteIndex(), 0);

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "fonts.h"
+#include "answer_as.h"
 #include "frmhuvud.h"
 #include "instruments.h"
 
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
             form.mnuFileRotateGitarr->trigger();
         form.NewExercise();
         for (int k = 0; k < 3; ++k)
-            form.RegisterAnswer(k != 1);
+            answerAs(form, k != 1);
         saved &= save(onDesktop(mainShot, {{&form, QPoint(margin, margin)}}), folder,
                       turned ? QStringLiteral("guitar-0.png") : QStringLiteral("guitar-1.png"));
     }

@@ -17,6 +17,7 @@
 #include <initializer_list>
 
 #include "chordviewer.h"
+#include "answer_as.h"
 #include "frmhuvud.h"
 #include "instruments.h"
 #include "jack_fixture.h"
@@ -194,7 +195,7 @@ TEST_F(MidiAnswersJack, TheResultBoxTakesNoAnswers) {
     ASSERT_TRUE(keys.waitUntilReady());
     start();
     for (int note = 0; note < NotesPerExercise - 1; ++note)
-        form.RegisterAnswer(true);
+        answerAs(form, true);
     ask({MiddleCCode});
 
     QSignalSpy released(&input, &MidiInput::noteReleased);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "midigate.h"
 #include "midinote.h"
 #include "midisources.h"
 #include "midisystem.h"
@@ -92,32 +91,6 @@ TEST(SourcesToConnect, BridgedKeyboardAnswersOnceThroughAlsa) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(names(sourcesToConnect(c.seen)), c.expected) << c.what;
-}
-
-TEST(MidiPressAnswers, PianoAndGuitarWhileTheMainWindowStandsStill) {
-    const MainWindowState ready{.opened = true};
-    struct Case {
-        AnswerInstrument instrument;
-        MainWindowState window;
-        bool modalBoxOpen;
-        bool expected;
-    };
-    const Case cases[] = {
-        {AnswerInstrument::Piano, ready, false, true},
-        {AnswerInstrument::Guitar, ready, false, true},
-        {AnswerInstrument::NoteNames, ready, false, false},
-        {AnswerInstrument::Piano, ready, true, false},
-        {AnswerInstrument::Guitar, ready, true, false},
-        {AnswerInstrument::Piano, {}, false, false},  // still opening
-        {AnswerInstrument::Piano, {.opened = true, .hidden = true}, false, false},
-        {AnswerInstrument::Guitar, {.opened = true, .sliding = true}, false, false},
-        {AnswerInstrument::Piano, {.opened = true, .closing = true}, false, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(midiPressAnswers(c.instrument, c.window, c.modalBoxOpen), c.expected)
-            << "instrument " << int(c.instrument) << ", opened " << c.window.opened << ", hidden "
-            << c.window.hidden << ", sliding " << c.window.sliding << ", closing "
-            << c.window.closing << ", box " << c.modalBoxOpen;
 }
 
 TEST(MidiSystem, LooksForTheSequencerThisUsersJackServerAndPipeWire) {

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "answer_as.h"
 #include "motion.h"
 #include "shell_fixture.h"
 #include "tray.h"
@@ -66,7 +67,7 @@ TEST_F(Shell, OpeningTakes32TicksThenOpensThePianoAndMakesANewExercise) {
 
         choose(chosen);  // the user may pick another instrument meanwhile
         for (int k = 0; k < 5; ++k)
-            main.RegisterAnswer(true);
+            answerAs(main, true);
         shell.TimerLoad_Timer();
         EXPECT_FALSE(shell.isOpening());
         EXPECT_EQ(main.Height(), 3840);

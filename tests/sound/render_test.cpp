@@ -61,7 +61,7 @@ TEST_F(Rendering, EveryPianoKeySoundsItsNote) {
 }
 
 TEST_F(Rendering, EveryFretSoundsItsNoteAnOctaveBelowTheWrittenOne) {
-    for (int fret = 0; fret < FretCount; ++fret) {
+    for (int fret = 0; fret <= FretCount; ++fret) {
         for (int string = 0; string < StringCount; ++string) {
             SCOPED_TRACE(testing::Message() << "fret " << fret << " string " << string + 1);
             expectPitch(GuitarChannel,

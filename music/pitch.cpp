@@ -27,6 +27,22 @@ QString NoteLetter(PitchCode code) {
     return letters[letterIndex(int(std::floor(code)))];
 }
 
+bool isNameOf(const QString& letter, PitchCode code) {
+    const QString own = NoteLetter(code);
+    return letter == own || (letter == u"H" && own == u"B");
+}
+
+QString pitchName(PitchCode code, Sign written) {
+    int step = int(std::floor(code));
+    QString sign;
+    if (isBlackKey(code)) {
+        const bool flat = written == Sign::Flat;
+        step += flat ? 1 : 0;
+        sign = flat ? QStringLiteral("b") : QStringLiteral("#");
+    }
+    return NoteLetter(step) + sign + QString::number(floorDiv(step, StepsPerOctave) + 2);
+}
+
 bool letterTakesSharp(int wholeCode) {
     const int letter = letterIndex(wholeCode);
     return letter != 2 && letter != 6;  // E and B have no sharp

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fretboard.h"
 #include "pitch.h"
 
 namespace {
@@ -39,8 +38,8 @@ TEST(GuitarChord, StrumSoundsTheHeldStringsFromTheLowest) {
 // The open strings and frets of a chord agree with the neck of the guitar
 // mode, which writes its notes an octave above their sound.
 TEST(GuitarChord, FretsSoundAsTheNeckWritesThem) {
-    for (int fret = 0; fret < FretCount; ++fret) {
-        for (int string = 0; string < GuitarStringCount; ++string) {
+    for (int fret = 0; fret <= FretCount; ++fret) {
+        for (int string = 0; string < StringCount; ++string) {
             GuitarFingering single;
             single[string] = fret;
             SCOPED_TRACE(testing::Message() << "fret " << fret << " string " << string + 1);

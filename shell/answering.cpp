@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Klangvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "midigate.h"
+#include "answering.h"
 
-bool midiPressAnswers(AnswerInstrument instrument, MainWindowState window, bool modalBoxOpen) {
-    if (instrument == AnswerInstrument::NoteNames)
-        return false;
+bool answersAccepted(MainWindowState window, bool modalBoxOpen) {
     const bool ready = window.opened && !window.hidden && !window.sliding && !window.closing;
     return ready && !modalBoxOpen;
 }

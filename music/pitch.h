@@ -24,6 +24,17 @@ constexpr int stepOfCode(int wholeCode) {
 // "C" to "B" by the integer part of the code.
 QString NoteLetter(PitchCode code);
 
+// Whether a letter names the note of a code: its letter, or "H" for a B.
+bool isNameOf(const QString& letter, PitchCode code);
+
+// How a note is written on the staff: a code plus one half is the sharp of
+// its step or the flat of the next step up.
+enum class Sign { None, Sharp, Flat };
+
+// The scientific name with ASCII signs, as written: "C4", "F#3", "Bb2". A
+// black key written without a sign is named by its sharp.
+QString pitchName(PitchCode code, Sign written = Sign::None);
+
 // Which letters may carry a sign: sharps on C, D, F, G, A; flats on D, E, G, A, B.
 bool letterTakesSharp(int wholeCode);
 bool letterTakesFlat(int wholeCode);

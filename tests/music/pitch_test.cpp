@@ -55,3 +55,17 @@ TEST(Pitch, MidiNotesMapToCodesAndBack) {
     for (int note = 0; note < 128; ++note)
         EXPECT_EQ(midiNoteOfPitch(pitchOfMidiNote(note)), note) << note;
 }
+
+TEST(Pitch, NamesAreScientificWithTheWrittenSign) {
+    struct Case {
+        PitchCode code;
+        Sign written;
+        const char* name;
+    };
+    const Case cases[] = {{14, Sign::None, "C4"},    {3, Sign::None, "F2"},     {30, Sign::None, "E6"},
+                          {20, Sign::None, "B4"},    {13, Sign::None, "B3"},    {14.5, Sign::Sharp, "C#4"},
+                          {14.5, Sign::Flat, "Db4"}, {14.5, Sign::None, "C#4"},
+                          {10.5, Sign::Sharp, "F#3"}, {5.5, Sign::Flat, "Bb2"},  {0, Sign::None, "C2"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(pitchName(c.code, c.written), QString::fromLatin1(c.name)) << c.code;
+}
