@@ -28,13 +28,13 @@ def command_menu(instrument):
     """The entries of the pop-up menu as it shows them with the instrument
     chosen and nothing else changed: captions with "&" before the access
     letter, then True or False for a check mark, or a submenu's entries."""
-    return [("&Starta om", None), ("Ackord&visaren", False),
-            ("&Instrument", [(name, name == instrument)
-                             for name in ("&Gitarr", "&Piano", "&Notnamn")]),
-            ("&Klaver", [("&Båda", True), ("&G-Klav", False), ("&F-Klav", False)]),
-            ("&Förtecken", [("&Korsförtecken", False), ("&B-Förtecken", False)])]\
-        + ([("&Rotera gitarr", False)] if instrument == "&Gitarr" else [])\
-        + [("&Ljud", False), ("&Dölj", None), SEPARATOR, ("&Avsluta", None)]
+    instruments = [(name, name == instrument) for name in ("&Gitarr", "&Piano", "&Notnamn")]
+    # the guitar alone can be turned
+    rotate = [("&Rotera gitarr", False)] if instrument == "&Gitarr" else []
+    return ([("&Starta om", None), ("Ackord&visaren", False), ("&Instrument", instruments),
+             ("&Klaver", [("&Båda", True), ("&G-Klav", False), ("&F-Klav", False)]),
+             ("&Förtecken", [("&Korsförtecken", False), ("&B-Förtecken", False)])]
+            + rotate + [("&Ljud", False), ("&Dölj", None), SEPARATOR, ("&Avsluta", None)])
 
 
 def shown_entries(node):
@@ -42,7 +42,7 @@ def shown_entries(node):
     DBusMenu marks the access letter with "_" where the program has "&"."""
     entries = []
     for child in node[2]:
-        _, properties, children = child
+        _, properties, _ = child
         if not properties.get("visible", True):
             continue
         if properties.get("type") == "separator":
