@@ -42,7 +42,21 @@ QLabel* caption(QWidget* parent, const QString& text, QPoint at) {
 
 }  // namespace
 
-FrmHelp::FrmHelp(qint16& lineAngle) : KWindow(DesignedSize, Background), LineAngle(lineAngle) {
+FrmHelp::FrmHelp(qint16& lineAngle)
+    : KWindow(DesignedSize, Background),
+      LineAngle(lineAngle),
+      m_opening(
+          20, [this] { return stepOpening(); }, [this] { m_typing.start(); }),
+      m_typing(
+          50, [this] { return typeOne(); }, [this] { m_line.start(); }),
+      // The line pulses until the window closes.
+      m_line(50,
+             [this] {
+                 pulseLine();
+                 return false;
+             }),
+      m_closing(
+          20, [this] { return stepClosing(); }, [this] { close(); }) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(trayIcon());
     const QString heading = QStringLiteral("Om Klangvik ") + versionText();
@@ -80,75 +94,76 @@ FrmHelp::FrmHelp(qint16& lineAngle) : KWindow(DesignedSize, Background), LineAng
 
     // The thin fixed border round the whole window, above the controls.
     m_border = new RectShape(this, DividerColor, false);
-
-    TimerLoad = newTimer(20);
-    Timer2 = newTimer(50);
-    timerLine = newTimer(50);
-    TimerUnload = newTimer(20);
-    connect(TimerLoad, &QTimer::timeout, this, &FrmHelp::TimerLoad_Timer);
-    connect(Timer2, &QTimer::timeout, this, &FrmHelp::Timer2_Timer);
-    connect(timerLine, &QTimer::timeout, this, &FrmHelp::timerLine_Timer);
-    connect(TimerUnload, &QTimer::timeout, this, &FrmHelp::TimerUnload_Timer);
 }
 
 void FrmHelp::startOpening() {
-    TimerLoad->start();
+    m_opening.start();
 }
 
 void FrmHelp::startClosing() {
-    TimerUnload->start();
+    m_closing.start();
 }
 
 bool FrmHelp::isOpening() const {
-    return TimerLoad->isActive();
+    return m_opening.isRunning();
 }
 
 bool FrmHelp::isClosing() const {
-    return TimerUnload->isActive();
+    return m_closing.isRunning();
 }
 
 bool FrmHelp::isTyping() const {
-    return Timer2->isActive();
+    return m_typing.isRunning();
 }
 
 bool FrmHelp::isPulsing() const {
-    return timerLine->isActive();
+    return m_line.isRunning();
 }
 
 void FrmHelp::TimerLoad_Timer() {
+    m_opening.tick();
+}
+
+bool FrmHelp::stepOpening() {
     const HeightStep step = aboutOpeningStep(Height(), Top());
     setTopAndHeight(step.top, step.height);
-    if (step.done) {
-        TimerLoad->stop();
-        Timer2->start();
-    }
+    return step.done;
 }
 
 void FrmHelp::Timer2_Timer() {
+    m_typing.tick();
+}
+
+bool FrmHelp::typeOne() {
     const QString typed = Label1->text();
     Label1->setText(typed + Text1.at(typed.size()));
-    if (Label1->text() == Text1) {
-        Timer2->stop();
-        timerLine->start();
-    }
+    return Label1->text() == Text1;
 }
 
 void FrmHelp::timerLine_Timer() {
+    m_line.tick();
+}
+
+void FrmHelp::pulseLine() {
     LineAngle = qint16(nextLineAngle(LineAngle));
     const LineEnds ends = pulseLineEnds(LineAngle, client()->width());
     Line1->setPoints({roundHalfEven(ends.x1), LineY}, {roundHalfEven(ends.x2), LineY});
 }
 
 void FrmHelp::TimerUnload_Timer() {
-    TimerLoad->stop();
+    m_closing.tick();
+}
+
+bool FrmHelp::stepClosing() {
+    m_opening.stop();
     const SizeStep step = foldShutStep(Height());
     setHeight(step.size);
-    if (step.done) {
-        // Unloaded: nothing of this window ticks again, and it is deleted.
-        for (QTimer* t : {TimerLoad, Timer2, timerLine, TimerUnload})
-            t->stop();
-        close();
-    }
+    if (!step.done)
+        return false;
+    // Unloaded: nothing of this window ticks again, and it is deleted.
+    m_typing.stop();
+    m_line.stop();
+    return true;
 }
 
 bool FrmHelp::eventFilter(QObject* watched, QEvent* event) {

@@ -5,11 +5,11 @@
 
 #include <QLabel>
 #include <QString>
-#include <QTimer>
 #include <array>
 
 #include "kwindow.h"
 #include "shapes.h"
+#include "tickanimation.h"
 
 // The About window: names the program and its version, types out the credits
 // one character at a time and then pulses a short line under them. It grows
@@ -55,11 +55,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // One step each, true at the end of the opening, the typing and the closing.
+    bool stepOpening();
+    bool typeOne();
+    void pulseLine();
+    bool stepClosing();
+
     qint16& LineAngle;
     QString Text1;
     RectShape* m_border;
-    QTimer* TimerLoad;
-    QTimer* Timer2;
-    QTimer* timerLine;
-    QTimer* TimerUnload;
+    TickAnimation m_opening;
+    TickAnimation m_typing;
+    TickAnimation m_line;
+    TickAnimation m_closing;
 };

@@ -27,40 +27,32 @@ Desktop Desktop::system() {
                 return screen ? double(screen->geometry().height()) * TwipsPerPixel : 0.0;
             },
             [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
-            [](int code) { QCoreApplication::exit(code); }};
-}
-
-int trayMessage(QSystemTrayIcon::ActivationReason reason) {
-    switch (reason) {
-        case QSystemTrayIcon::Trigger:
-            return TrayMessage::LeftButtonUp;
-        case QSystemTrayIcon::Context:
-            return TrayMessage::RightButtonDown;
-        case QSystemTrayIcon::DoubleClick:
-            return TrayMessage::LeftDoubleClick;
-        case QSystemTrayIcon::MiddleClick:
-            return TrayMessage::MiddleButtonDown;
-        default:
-            return TrayMessage::MouseMove;
-    }
+            [](int code) { QCoreApplication::exit(code); },
+            [] {
+                // Qt chooses the kind of icon once, when it is first asked
+                // for a notification area; so does the shell.
+                static const bool statusNotifier = statusNotifierHostRuns();
+                return statusNotifier;
+            }};
 }
 
 WindowShell::WindowShell(FrmHuvud& main, CompanionWindow& piano, CompanionWindow& chords,
                          Desktop desktop)
-    : m_main(main), m_piano(piano), m_chords(chords), m_desktop(std::move(desktop)) {
-    const std::pair<QTimer**, void (WindowShell::*)()> sequences[] = {
-        {&TimerLoad, &WindowShell::TimerLoad_Timer},
-        {&TimerFadeOut, &WindowShell::TimerFadeOut_Timer},
-        {&TimerFadeIn, &WindowShell::TimerFadeIn_Timer},
-        {&TimerUnload, &WindowShell::TimerUnload_Timer}};
-    for (auto [timer, tick] : sequences) {
-        *timer = new QTimer(this);
-        (*timer)->setInterval(20);
-        connect(*timer, &QTimer::timeout, this, tick);
-    }
-    TimerTray = new QTimer(this);
-    TimerTray->setInterval(1000);
-    connect(TimerTray, &QTimer::timeout, this, &WindowShell::TimerTray_Timer);
+    : m_main(main),
+      m_piano(piano),
+      m_chords(chords),
+      m_desktop(std::move(desktop)),
+      m_tray(::trayIcon(), FrmHuvud::TitleText, main.mnuFile,
+             {m_desktop.trayAvailable, m_desktop.trayShowsMenus}),
+      m_opening(
+          20, [this] { return stepOpening(); }, [this] { openingEnded(); }),
+      m_slideOut(20, [this] { return stepSlideOut(); }),
+      m_restore(
+          20, [this] { return stepRestore(); }, [this] { restoreEnded(); }),
+      m_exit(
+          20, [this] { return stepExit(); }, [this] { exitEnded(); }) {
+    connect(&m_tray, &TrayIcon::activated, this, &WindowShell::trayActivated);
+    connect(&m_tray, &TrayIcon::hostLeft, this, &WindowShell::trayHostLeft);
     // Whether hiding is possible is decided when the menu opens.
     connect(main.mnuFile, &QMenu::aboutToShow, this, [this] { m_main.setHideAllowed(mayHide()); });
     connect(&main, &FrmHuvud::hideChosen, this, &WindowShell::mnuFileHide_Click);
@@ -71,7 +63,6 @@ WindowShell::WindowShell(FrmHuvud& main, CompanionWindow& piano, CompanionWindow
 
 WindowShell::~WindowShell() {
     delete m_help;
-    delete m_tray;
 }
 
 void WindowShell::startOpening() {
@@ -79,56 +70,31 @@ void WindowShell::startOpening() {
     m_main.setHeight(0);
     m_main.setLeft((screen.center().x() + 1 - FrmHuvud::DesignedSize.width() / 2) * TwipsPerPixel);
     m_main.setTop((screen.center().y() + 1) * TwipsPerPixel);
-    TimerLoad->start();
+    m_opening.start();
 }
 
 void WindowShell::TrayIconAdd() {
-    if (m_desktop.trayAvailable())
-        showTrayIcon();
+    m_tray.add();
     m_main.setHideAllowed(mayHide());
-    TimerTray->start();
 }
 
-void WindowShell::TimerTray_Timer() {
-    const bool available = m_desktop.trayAvailable();
-    if (available && !m_tray) {
-        showTrayIcon();
-    } else if (!available && m_tray) {
-        TrayIconRemove();
-        TimerTray->start();
-        // Nothing could bring a hidden window back now.
-        if (isSlidingOut() || isHidden(m_main.Left(), m_main.Width())) {
-            TimerFadeOut->stop();
-            TimerFadeIn->start();
-        }
+void WindowShell::trayHostLeft() {
+    // Nothing could bring a hidden window back now.
+    if (isSlidingOut() || isHidden(m_main.Left(), m_main.Width())) {
+        m_slideOut.stop();
+        m_restore.start();
     }
 }
 
 bool WindowShell::mayHide() const {
-    return m_tray && !isSlidingOut() && !isRestoring() && !isExiting() &&
+    return tray() && !isSlidingOut() && !isRestoring() && !isExiting() &&
            !isHidden(m_main.Left(), m_main.Width());
 }
 
-void WindowShell::showTrayIcon() {
-    m_tray = new QSystemTrayIcon(trayIcon());
-    m_tray->setToolTip(FrmHuvud::TitleText);
-    connect(m_tray, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                TrayIcon_Message(trayMessage(reason));
-            });
-    m_tray->show();
-}
-
-void WindowShell::TrayIconRemove() {
-    TimerTray->stop();
-    delete m_tray;
-    m_tray = nullptr;
-}
-
-void WindowShell::TrayIcon_Message(double x) {
-    switch (trayAction(x, mainWindowPlace())) {
+void WindowShell::trayActivated(QSystemTrayIcon::ActivationReason reason) {
+    switch (trayAction(reason, mainWindowPlace())) {
         case TrayAction::Restore:
-            TimerFadeIn->start();
+            m_restore.start();
             break;
         case TrayAction::ShowNormal:
             m_main.showNormal();
@@ -165,15 +131,10 @@ double WindowShell::slideUnitNow() const {
 }
 
 void WindowShell::TimerLoad_Timer() {
-    if (!openingStep())
-        return;
-    openingEnded();
-    // The user may have chosen another instrument while the window opened.
-    if (m_main.instrument() == Instrument::Piano)
-        m_piano.open(true);
+    m_opening.tick();
 }
 
-bool WindowShell::openingStep() {
+bool WindowShell::stepOpening() {
     const HeightStep step = mainOpeningStep(m_main.Height(), m_main.Top());
     m_main.setTopAndHeight(step.top, step.height);
     // A viewer opened meanwhile stays against the main window's top.
@@ -183,18 +144,22 @@ bool WindowShell::openingStep() {
 }
 
 void WindowShell::openingEnded() {
-    TimerLoad->stop();
     m_main.NewExercise();
+    // The user may have chosen another instrument while the window opened.
+    if (m_main.instrument() == Instrument::Piano)
+        m_piano.open(true);
 }
 
 void WindowShell::mnuFileHide_Click() {
     if (!mayHide())
         return;
-    // Hidden while still opening, the window comes back whole.
+    // Hidden while still opening, the window comes back whole (and the
+    // piano opens only with the restore).
     if (isOpening()) {
-        while (!openingStep()) {
+        while (!stepOpening()) {
         }
-        openingEnded();
+        m_opening.stop();
+        m_main.NewExercise();
     }
     if (aboutShown())
         m_help->startClosing();
@@ -205,25 +170,33 @@ void WindowShell::mnuFileHide_Click() {
     m_main.setHideAllowed(false);
     m_slideSpeed = HideStartSpeed;
     m_homeLeft = roundHalfEven(m_main.Left());
-    TimerFadeOut->start();
+    m_slideOut.start();
 }
 
 void WindowShell::TimerFadeOut_Timer() {
+    m_slideOut.tick();
+}
+
+bool WindowShell::stepSlideOut() {
     const SlideStep step =
         slideAwayStep(m_main.Left(), m_slideSpeed, HideSlowing, slideUnitNow(), m_main.Width());
     m_slideSpeed = step.speed;
     m_main.setLeft(step.left);
-    if (step.done)
-        TimerFadeOut->stop();
+    return step.done;
 }
 
 void WindowShell::TimerFadeIn_Timer() {
+    m_restore.tick();
+}
+
+bool WindowShell::stepRestore() {
     const SlideStep step = restoreStep(m_main.Left(), m_slideSpeed, slideUnitNow(), m_homeLeft);
     m_slideSpeed = step.speed;
     m_main.setLeft(step.left);
-    if (!step.done)
-        return;
-    TimerFadeIn->stop();
+    return step.done;
+}
+
+void WindowShell::restoreEnded() {
     m_main.setHideAllowed(mayHide());
     if (m_main.instrument() == Instrument::Piano)
         m_piano.open(true);
@@ -243,13 +216,17 @@ void WindowShell::mnuFileExit_Click() {
         m_piano.close();
     // The exit runs from where the window stands: an opening stops, and a
     // restore under way would keep pulling the window back against the exit.
-    TimerLoad->stop();
-    TimerFadeIn->stop();
+    m_opening.stop();
+    m_restore.stop();
     m_exitPhase = m_main.chordViewerWanted() ? ExitPhase::ShrinkChordViewer : ExitPhase::Fold;
-    TimerUnload->start();
+    m_exit.start();
 }
 
 void WindowShell::TimerUnload_Timer() {
+    m_exit.tick();
+}
+
+bool WindowShell::stepExit() {
     switch (m_exitPhase) {
         case ExitPhase::ShrinkChordViewer:
             if (m_chords.window()) {
@@ -280,11 +257,14 @@ void WindowShell::TimerUnload_Timer() {
             break;
         }
         case ExitPhase::End:
-            TimerUnload->stop();
-            TrayIconRemove();
-            m_desktop.exit(0);
-            break;
+            return true;
     }
+    return false;
+}
+
+void WindowShell::exitEnded() {
+    m_tray.remove();
+    m_desktop.exit(0);
 }
 
 void WindowShell::mnuHelpAbout_Click() {

@@ -6,12 +6,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <functional>
 
 #include "companion.h"
 #include "frmhelp.h"
 #include "frmhuvud.h"
+#include "tickanimation.h"
 #include "tray.h"
 
 // What the shell needs from the desktop; tests put in their own.
@@ -19,6 +19,8 @@ struct Desktop {
     std::function<double()> screenHeight;  // twips, read on every slide tick
     std::function<bool()> trayAvailable;   // is there a notification area?
     std::function<void(int)> exit;         // ends the program with this code
+    // Does the notification area show the icon's own menu (TrayHost)?
+    std::function<bool()> trayShowsMenus = [] { return false; };
 
     static Desktop system();
 };
@@ -26,7 +28,7 @@ struct Desktop {
 // The main window's life on the desktop: its opening, the notification-area
 // icon, hiding it off the left edge of the screen and bringing it back, the
 // exit sequence, the About window and the dragging by the title picture.
-// Each of the four sequences runs on a timer of its own.
+// Each of the four sequences is an animation of its own.
 class WindowShell : public QObject {
 public:
     WindowShell(FrmHuvud& main, CompanionWindow& piano, CompanionWindow& chords,
@@ -36,17 +38,12 @@ public:
     // The main window's load: it opens from a line across the middle of the screen.
     void startOpening();
 
-    // The notification-area icon, added at startup and removed at exit. A
-    // notification area may come and go while the program runs: the icon
-    // follows it, hiding is possible only while it is there, and a window
-    // hidden when it goes comes back by itself.
+    // The notification-area icon, added at startup and removed at exit.
+    // Hiding is possible only while the icon is shown, and a window hidden
+    // when the notification area goes comes back by itself.
     void TrayIconAdd();
-    void TrayIconRemove();
-    void TimerTray_Timer();
-    QSystemTrayIcon* tray() const { return m_tray; }
-
-    // A mouse message over the icon, by its number (TrayMessage).
-    void TrayIcon_Message(double x);
+    TrayIcon& trayIcon() { return m_tray; }
+    QSystemTrayIcon* tray() const { return m_tray.icon(); }
 
     // Menu commands.
     void mnuFileHide_Click();
@@ -59,10 +56,10 @@ public:
     void TimerFadeIn_Timer();
     void TimerUnload_Timer();
 
-    bool isOpening() const { return TimerLoad->isActive(); }
-    bool isSlidingOut() const { return TimerFadeOut->isActive(); }
-    bool isRestoring() const { return TimerFadeIn->isActive(); }
-    bool isExiting() const { return TimerUnload->isActive(); }
+    bool isOpening() const { return m_opening.isRunning(); }
+    bool isSlidingOut() const { return m_slideOut.isRunning(); }
+    bool isRestoring() const { return m_restore.isRunning(); }
+    bool isExiting() const { return m_exit.isRunning(); }
     // Whether an answer from outside the windows (a MIDI key) counts now.
     bool acceptsAnswers() const;
 
@@ -78,35 +75,38 @@ public:
     int aboutLineAngle() const { return m_aboutLineAngle; }
 
 private:
+    void trayActivated(QSystemTrayIcon::ActivationReason reason);
+    void trayHostLeft();
     MainWindowPlace mainWindowPlace() const;
     bool aboutShown() const;
     double slideUnitNow() const;
-    void showTrayIcon();
     bool mayHide() const;
-    // The opening's step, true at its end; a window hidden while it still
-    // opens takes the remaining steps at once.
-    bool openingStep();
+    // The steps of the four sequences, each true at its end, and what
+    // follows the end. A window hidden while it still opens takes the
+    // remaining steps of the opening at once.
+    bool stepOpening();
     void openingEnded();
+    bool stepSlideOut();
+    bool stepRestore();
+    void restoreEnded();
+    bool stepExit();
+    void exitEnded();
 
     FrmHuvud& m_main;
     CompanionWindow& m_piano;
     CompanionWindow& m_chords;
     Desktop m_desktop;
-    QSystemTrayIcon* m_tray = nullptr;
+    TrayIcon m_tray;
     QPointer<FrmHelp> m_help;
     qint16 m_aboutLineAngle = 0;
 
-    QTimer* TimerLoad;
-    QTimer* TimerFadeOut;
-    QTimer* TimerFadeIn;
-    QTimer* TimerUnload;
-    QTimer* TimerTray;
+    TickAnimation m_opening;
+    TickAnimation m_slideOut;
+    TickAnimation m_restore;
+    TickAnimation m_exit;
     // The slide-out's speed; the restore runs it backwards from where it ended.
     float m_slideSpeed = 0;
     int m_homeLeft = 0;
     ExitPhase m_exitPhase = ExitPhase::ShrinkChordViewer;
     float m_exitSpeed = 0;
 };
-
-// The mouse message number that Qt's report of a click on the icon stands for.
-int trayMessage(QSystemTrayIcon::ActivationReason reason);

@@ -4,15 +4,19 @@
 #include "companion.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 #include <utility>
 
 CompanionFrame::CompanionFrame(const QSize& designedClientSize, const QColor& background)
     : KWindow(designedClientSize, background),
-      m_timerLoad(newTimer(20)),
-      m_timerUnload(newTimer(20)) {
-    connect(m_timerLoad, &QTimer::timeout, this, &CompanionFrame::TimerLoad_Timer);
-    connect(m_timerUnload, &QTimer::timeout, this, &CompanionFrame::TimerUnload_Timer);
+      m_opening(20, [this] { return growStep(); }),
+      // A closing stops an opening under way.
+      m_closing(
+          20,
+          [this] {
+              m_opening.stop();
+              return shrinkStep();
+          },
+          [this] { emit closed(); }) {
     // Opened by the program, often while the user is busy elsewhere (a menu
     // open from the notification area): it takes no focus from them.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -27,38 +31,28 @@ void CompanionFrame::closeEvent(QCloseEvent* event) {
 }
 
 bool CompanionFrame::isOpening() const {
-    return m_timerLoad->isActive();
+    return m_opening.isRunning();
 }
 
 bool CompanionFrame::isClosing() const {
-    return m_timerUnload->isActive();
+    return m_closing.isRunning();
 }
 
 void CompanionFrame::startOpening() {
-    m_timerUnload->stop();
-    m_timerLoad->start();
+    m_closing.stop();
+    m_opening.start();
 }
 
 void CompanionFrame::startClosing() {
-    m_timerUnload->start();
+    m_closing.start();
 }
 
 void CompanionFrame::TimerLoad_Timer() {
-    if (growStep())
-        m_timerLoad->stop();
+    m_opening.tick();
 }
 
 void CompanionFrame::TimerUnload_Timer() {
-    closeOneStep();
-}
-
-bool CompanionFrame::closeOneStep() {
-    m_timerLoad->stop();
-    if (!shrinkStep())
-        return false;
-    m_timerUnload->stop();
-    emit closed();
-    return true;
+    m_closing.tick();
 }
 
 CompanionSlot::CompanionSlot(QWidget& main, Loader load) : m_main(main), m_load(std::move(load)) {}
@@ -93,7 +87,7 @@ void CompanionSlot::close() {
 }
 
 bool CompanionSlot::closingStep() {
-    return !m_window || m_window->closeOneStep();
+    return !m_window || m_window->m_closing.tick();
 }
 
 // The window may be in one of its own handlers: it goes once control is back

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kwindow.h"
+#include "tickanimation.h"
 
 // A window that opens against the main window (the piano keyboard, the chord
 // viewer) as the window shell sees it. It exists only while open: closing
@@ -59,10 +60,9 @@ protected:
 
 private:
     friend class CompanionSlot;
-    bool closeOneStep();
 
-    QTimer* m_timerLoad;
-    QTimer* m_timerUnload;
+    TickAnimation m_opening;
+    TickAnimation m_closing;
 };
 
 // Loads a companion's window when it opens, placed against the main window,

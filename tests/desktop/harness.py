@@ -192,12 +192,17 @@ class Window:
 def _end(process, grace=5):
     if process is None or process.poll() is not None:
         return
-    process.terminate()
+    if process.stdin:  # one that ends when its input closes
+        process.stdin.close()
+    else:
+        process.terminate()
     try:
         process.wait(grace)
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
+    if process.stdout:
+        process.stdout.close()
 
 
 # The root window property each window manager sets last in its start.
@@ -301,6 +306,21 @@ class Desktop:
         self.processes.remove(self.tray)
         self.tray = None
         wait_until(lambda: not self._tray_owner(), 10, "trayer to leave")
+
+    def start_session_bus(self, *command):
+        """Runs command under dbus-run-session, on a D-Bus session bus of its
+        own that programs started afterwards join. The command prints the
+        bus's address on a line when it is ready, and ends when its input
+        closes, which ends the bus too. Returns the address."""
+        process = subprocess.Popen(("dbus-run-session", "--") + command, env=self.env,
+                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, text=True)
+        self.processes.append(process)
+        address = process.stdout.readline().strip()
+        if not address:
+            raise RuntimeError(f"{command[0]} gave no session bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        return address
 
     def _tray_panel(self):
         panels = [w for w in self.windows("trayer", by="--class") if w.height == TRAY_HEIGHT]

@@ -16,14 +16,17 @@ protected:
     }
     FrmHelp* openFully() {
         FrmHelp* help = open();
-        ticksUntilStopped([help] { return help->isOpening(); }, [help] { help->TimerLoad_Timer(); });
+        ticksUntilStopped([help] { return help->isOpening(); },
+                          [help] { help->TimerLoad_Timer(); });
         return help;
     }
     static int typeAll(FrmHelp* help) {
-        return ticksUntilStopped([help] { return help->isTyping(); }, [help] { help->Timer2_Timer(); });
+        return ticksUntilStopped([help] { return help->isTyping(); },
+                                 [help] { help->Timer2_Timer(); });
     }
     static int closeFully(FrmHelp* help) {
-        return ticksUntilStopped([help] { return help->isClosing(); }, [help] { help->TimerUnload_Timer(); });
+        return ticksUntilStopped([help] { return help->isClosing(); },
+                                 [help] { help->TimerUnload_Timer(); });
     }
     static void clickOK(FrmHelp* help) { QTest::mouseClick(help->OK, Qt::LeftButton); }
 };
@@ -153,7 +156,10 @@ TEST_F(AboutWindow, OpenRequestDoesNothingWhileTheWindowIsShown) {
         help->TimerLoad_Timer();
     const std::function<void()> phases[] = {
         [] {},  // growing
-        [&] { ticksUntilStopped([help] { return help->isOpening(); }, [help] { help->TimerLoad_Timer(); }); },
+        [&] {
+            ticksUntilStopped([help] { return help->isOpening(); },
+                              [help] { help->TimerLoad_Timer(); });
+        },
         [&] { help->Timer2_Timer(); },  // typing
         [&] {                           // shrinking
             clickOK(help);

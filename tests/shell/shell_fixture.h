@@ -69,10 +69,12 @@ protected:
     FakeCompanion piano{{720, 142}};
     FakeCompanion chords{{237, 221}};
     bool trayAvailable = true;
+    bool trayShowsMenus = false;
     std::vector<int> exitCodes;
     WindowShell shell{main, piano, chords,
                       Desktop{[] { return Screen768; }, [this] { return trayAvailable; },
-                              [this](int code) { exitCodes.push_back(code); }}};
+                              [this](int code) { exitCodes.push_back(code); },
+                              [this] { return trayShowsMenus; }}};
 
     ShellTest() {
         main.setLeft(CentredLeft);

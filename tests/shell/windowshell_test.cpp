@@ -7,7 +7,6 @@
 #include "answer_as.h"
 #include "motion.h"
 #include "shell_fixture.h"
-#include "tray.h"
 
 namespace {
 
@@ -168,7 +167,7 @@ TEST_F(Shell, RestoreLandsOnTheLeftRoundedHalfToEven) {
         main.setLeft(c[0]);
         hideAndSlideOut();
         EXPECT_EQ(shell.homeLeft(), c[1]) << c[0];
-        shell.TrayIcon_Message(TrayMessage::LeftButtonUp);
+        emit shell.tray()->activated(QSystemTrayIcon::Trigger);
         restore();
         EXPECT_EQ(main.Left(), c[1]) << c[0];
     }
@@ -218,6 +217,29 @@ TEST_F(Shell, DoubleClickWhileHiddenRestoresOnce) {
     EXPECT_EQ(main.Left(), CentredLeft);
     emit shell.tray()->activated(QSystemTrayIcon::DoubleClick);
     EXPECT_FALSE(shell.isRestoring());
+}
+
+TEST_F(Shell, TheIconCarriesTheCommandMenuWhereTheNotificationAreaShowsMenus) {
+    choose(Instrument::Guitar);
+    shell.TrayIconAdd();
+    for (const bool showsMenus : {true, false}) {
+        // A notification area of the other kind takes the place of the last.
+        trayAvailable = false;
+        shell.trayIcon().TimerTray_Timer();
+        trayShowsMenus = showsMenus;
+        trayAvailable = true;
+        shell.trayIcon().TimerTray_Timer();
+        ASSERT_NE(shell.tray(), nullptr);
+        EXPECT_EQ(shell.tray()->contextMenu(), showsMenus ? main.mnuFile : nullptr);
+
+        // Its hide entry hides, and a left click brings the window back.
+        main.mnuFileHide->trigger();
+        EXPECT_TRUE(shell.isSlidingOut()) << showsMenus;
+        slideOut();
+        emit shell.tray()->activated(QSystemTrayIcon::Trigger);
+        EXPECT_EQ(restore(), 37) << showsMenus;
+        EXPECT_EQ(main.Left(), CentredLeft);
+    }
 }
 
 TEST_F(Shell, WithoutANotificationAreaTheWindowCannotHide) {
@@ -294,17 +316,18 @@ TEST_F(Shell, ExitClosesOnlyTheWindowsThatAreShown) {
 
 TEST_F(Shell, ExitChosenDuringASlideEnds) {
     choose(Instrument::Guitar);
-    shell.TrayIconAdd();
     for (const bool duringRestore : {false, true}) {
         exitCodes.clear();
         main.setLeft(CentredLeft);
         main.setHeight(3840);
+        shell.TrayIconAdd();  // the last exit removed the icon
         main.mnuFileHide->trigger();
+        ASSERT_TRUE(shell.isSlidingOut()) << duringRestore;
         for (int tick = 0; tick < 3; ++tick)
             shell.TimerFadeOut_Timer();
         if (duringRestore) {
             slideOut();
-            shell.TrayIcon_Message(TrayMessage::LeftButtonUp);
+            emit shell.tray()->activated(QSystemTrayIcon::Trigger);
             for (int tick = 0; tick < 12; ++tick)
                 shell.TimerFadeIn_Timer();
         }
@@ -354,7 +377,7 @@ TEST_F(Shell, HiddenWhileOpeningTheWindowComesBackWhole) {
     EXPECT_EQ(main.Top(), top - 22 * 60);
     slideOut();
     EXPECT_TRUE(piano.opens.empty());  // nothing opens on an empty screen
-    shell.TrayIcon_Message(TrayMessage::LeftButtonUp);
+    emit shell.tray()->activated(QSystemTrayIcon::Trigger);
     restore();
     EXPECT_EQ(main.Left(), CentredLeft);
     EXPECT_EQ(piano.opens, std::vector<bool>{true});
@@ -382,7 +405,7 @@ TEST_F(Shell, ATrayHostThatGoesBringsAHiddenWindowBack) {
     shell.TrayIconAdd();
     hideAndSlideOut();
     trayAvailable = false;
-    shell.TimerTray_Timer();
+    shell.trayIcon().TimerTray_Timer();
     EXPECT_EQ(shell.tray(), nullptr);
     EXPECT_EQ(restore(), 37);
     EXPECT_EQ(main.Left(), CentredLeft);
@@ -392,7 +415,7 @@ TEST_F(Shell, ATrayHostThatGoesBringsAHiddenWindowBack) {
     EXPECT_FALSE(main.mnuFileHide->isEnabled());
     main.mnuFile->hide();
     trayAvailable = true;
-    shell.TimerTray_Timer();
+    shell.trayIcon().TimerTray_Timer();
     ASSERT_NE(shell.tray(), nullptr);
     main.mnuFile->popup(QPoint(0, 0));
     EXPECT_TRUE(main.mnuFileHide->isEnabled());

@@ -25,7 +25,6 @@
 #include "instruments.h"
 #include "keyboard.h"
 #include "messagebox.h"
-#include "tray.h"
 #include "windowshell.h"
 
 namespace {
@@ -257,7 +256,7 @@ TEST_F(Soak, MainWindowHidesAndComesBackWithItsWindows) {
         settle();
         ASSERT_EQ(piano(), nullptr);
         ASSERT_EQ(chords.window(), nullptr);
-        shell.TrayIcon_Message(TrayMessage::LeftButtonUp);
+        emit shell.tray()->activated(QSystemTrayIcon::Trigger);
         settle();
         ASSERT_EQ(main.Left(), home);
         ASSERT_NE(piano(), nullptr);
