@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Renders the statistics window into PNG files for the documentation:
+//   statistics_screenshots <folder>
+// writes statistics.png (a learner's figures) and statistics-empty.png there.
+#include <QApplication>
+#include <QDir>
+
+#include "fonts.h"
+#include "frmstatistik.h"
+#include "learner.h"
+
+namespace {
+
+bool save(QWidget& window, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    if (window.grab().save(path))
+        return true;
+    qWarning("could not write %s", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    substituteDesignedFonts();
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+
+    Statistics empty;
+    FrmStatistik emptyWindow(empty);
+    emptyWindow.setWidth(StatisticsOpenWidth);
+
+    Statistics statistics;
+    statistics.add(learnerAnswers(14));
+    FrmStatistik window(statistics);
+    window.setWidth(StatisticsOpenWidth);
+    return save(window, folder, QStringLiteral("statistics.png")) &&
+                   save(emptyWindow, folder, QStringLiteral("statistics-empty.png"))
+               ? 0
+               : 1;
+}
