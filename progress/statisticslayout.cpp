@@ -57,10 +57,10 @@ int heatY(int system, int mainWindowY) {
 QRect heatNoteRect(NotePlace place) {
     const int system = heatSystemOf(place.sign);
     const Columns& c = columns()[system];
-    const int spacing = (LastColumnEnd - FirstColumn) / c.count;
     // The signs stand left of their heads: those staves start a sign further in.
     const int first = FirstColumn + (place.sign == Sign::None ? 0 : 8);
-    const int left = first + spacing * c.index[placeNumber(place)];
+    const int span = LastColumnEnd - NoteSize - first;
+    const int left = first + c.index[placeNumber(place)] * span / (c.count - 1);
     return {left, heatY(system, noteTop(place.step)), NoteSize, NoteSize};
 }
 
@@ -73,8 +73,10 @@ QColor heatColour(int right, int count) {
 }
 
 QLocale figuresLocale() {
-    return QLocale(QCoreApplication::translate("FrmStatistik", "sv_SE",
+    QLocale locale(QCoreApplication::translate("FrmStatistik", "sv_SE",
                                                "the locale whose numbers the statistics show"));
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 QString secondsText(qint32 ms) {
@@ -98,7 +100,9 @@ SizeStep statisticsOpeningStep(double width) {
 
 SizeStep statisticsClosingStep(double width) {
     width -= WidthStep;
-    return {width, width <= WidthStep};
+    if (width <= WidthStep)
+        return {0, true};
+    return {width, false};
 }
 
 StatisticsPlace statisticsPlaceBeside(double mainLeft, double mainWidth, double screenLeft,

@@ -38,7 +38,7 @@ QLocale figuresLocale();
 QString secondsText(qint32 ms);
 
 // The window grows open from the main window's edge by 600 twips a tick and
-// shrinks back by the same step, shut at 600 twips or less.
+// shrinks back by the same step; it is shut once 600 twips or less would be left.
 inline constexpr double StatisticsOpenWidth = 676 * 15;
 SizeStep statisticsOpeningStep(double width);
 SizeStep statisticsClosingStep(double width);
