@@ -6,6 +6,7 @@
 // writes statistics.png (a learner's figures) and statistics-empty.png there.
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 
 #include "fonts.h"
 #include "frmstatistik.h"
@@ -38,6 +39,11 @@ int main(int argc, char** argv) {
     statistics.add(learnerAnswers(14));
     FrmStatistik window(statistics);
     window.setWidth(StatisticsOpenWidth);
+    // The pointer rests on a weak note low in the bass.
+    const QPointF at = heatNoteRect(*placeOf(5, Sign::None)).center();  // A2
+    QMouseEvent move(QEvent::MouseMove, at, window.picNoter->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.picNoter, &move);
     return save(window, folder, QStringLiteral("statistics.png")) &&
                    save(emptyWindow, folder, QStringLiteral("statistics-empty.png"))
                ? 0
