@@ -97,6 +97,13 @@ void FrmStatistik::refresh() {
     lblTom->setVisible(m_statistics.answerCount() == 0);
     picNoter->setNotes(m_statistics.notes());
     picOmgangar->setRounds(m_statistics.rounds());
+    if (!m_statistics.rounds().empty()) {
+        const Round& last = m_statistics.rounds().back();
+        picOmgangar->setAccessibleDescription(
+            tr("Senaste omgången: %1 av 16 rätt, %2 noter per minut")
+                .arg(last.score)
+                .arg(qRound(last.notesPerMinute)));
+    }
 
     QStringList kinds, counts;
     for (const Confusion& c : m_statistics.confusions(ConfusionsShown)) {

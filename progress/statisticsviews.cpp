@@ -28,7 +28,11 @@ void paintLedgerLine(QPainter& p, int noteLeft, int y) {
 
 }  // namespace
 
-HeatStaff::HeatStaff(QWidget* parent) : QWidget(parent) {
+// The signs are written as the main window writes them.
+HeatStaff::HeatStaff(QWidget* parent)
+    : QWidget(parent),
+      m_staff(assetPixmap(QStringLiteral("staff_both.png"))),
+      m_signFont(QStringLiteral("Courier"), 12) {
     setMouseTracking(true);
     resize(HeatStaffSize);
 }
@@ -83,10 +87,9 @@ void HeatStaff::paintEvent(QPaintEvent*) {
 }
 
 void HeatStaff::paintStaff(QPainter& p, int system) const {
-    static const QPixmap staff = assetPixmap(QStringLiteral("staff_both.png"));
-    const qreal dpr = staff.devicePixelRatio();
+    const qreal dpr = m_staff.devicePixelRatio();
     const int top = heatStaffTop(system);
-    p.drawPixmap(QRectF(0, top, ClefColumns, StaffPictureHeight), staff,
+    p.drawPixmap(QRectF(0, top, ClefColumns, StaffPictureHeight), m_staff,
                  QRectF(0, 0, ClefColumns * dpr, StaffPictureHeight * dpr));
     const int right = width() - 1;
     for (int y : StaffLineYs)
@@ -107,12 +110,11 @@ void HeatStaff::paintNote(QPainter& p, const NoteSummary& note, bool pointed) co
         paintLedgerLine(p, head.left(), heatY(system, y));
 
     if (note.place.sign != Sign::None) {
-        // As the main window writes its signs: "#" 4 px and "b" 5 px above the head.
-        static const QFont signFont(QStringLiteral("Courier"), 12);
+        // "#" 4 px and "b" 5 px above the head, as on the main window.
         const bool sharp = note.place.sign == Sign::Sharp;
         const QString text = sharp ? QStringLiteral("#") : QStringLiteral("b");
-        const QSize size = QFontMetrics(signFont).size(0, text);
-        p.setFont(signFont);
+        const QSize size = QFontMetrics(m_signFont).size(0, text);
+        p.setFont(m_signFont);
         p.setPen(Qt::black);
         p.drawText(QRect(QPoint(head.left() - 8, head.top() - (sharp ? 4 : 5)), size),
                    Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QFont>
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -35,6 +37,8 @@ private:
     void paintStaff(QPainter& p, int system) const;
     void paintNote(QPainter& p, const NoteSummary& note, bool pointed) const;
 
+    QPixmap m_staff;  // the grand staff picture, for its clefs
+    QFont m_signFont;
     std::vector<NoteSummary> m_notes;
     int m_pointedPlace = -1;  // the place number under the pointer, or -1
 };

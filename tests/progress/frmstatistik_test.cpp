@@ -151,6 +151,8 @@ TEST_F(FrmStatistikTest, TheChartShowsTheLatestRounds) {
     ASSERT_EQ(shown.size(), size_t(RoundChart::Shown));
     EXPECT_EQ(shown.front().score, 3);
     EXPECT_EQ(shown.back().score, 1);  // the nineteenth round, 18 % 17 right
+    EXPECT_EQ(frm.picOmgangar->accessibleDescription(),
+              "Senaste omgången: 1 av 16 rätt, 60 noter per minut");
 }
 
 TEST_F(FrmStatistikTest, ConfusionsListTheMostFrequentFirst) {
