@@ -4,6 +4,8 @@
 // Renders the statistics window into PNG files for the documentation:
 //   statistics_screenshots <folder>
 // writes statistics.png (a learner's figures) and statistics-empty.png there.
+// With --show it shows the learner's window on the screen instead, until it
+// is closed: for a look at it, or for a screen reader.
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
@@ -29,7 +31,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     substituteDesignedFonts();
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool show = argument == QStringLiteral("--show");
+    const QDir folder(argument.isEmpty() || show ? QDir::currentPath() : argument);
 
     Statistics empty;
     FrmStatistik emptyWindow(empty);
@@ -39,6 +43,12 @@ int main(int argc, char** argv) {
     statistics.add(learnerAnswers(14));
     FrmStatistik window(statistics);
     window.setWidth(StatisticsOpenWidth);
+    if (show) {
+        window.setHeight(FrmStatistik::DesignedSize.height() * TwipsPerPixel);
+        window.showOwnedBy(nullptr);
+        QObject::connect(&window, &FrmStatistik::closeRequested, &app, &QApplication::quit);
+        return app.exec();
+    }
     // The pointer rests on a weak note low in the bass.
     const QPointF at = heatNoteRect(*placeOf(5, Sign::None)).center();  // A2
     QMouseEvent move(QEvent::MouseMove, at, window.picNoter->mapToGlobal(at), Qt::NoButton,
