@@ -175,11 +175,11 @@ std::optional<NoteSummary> Statistics::note(NotePlace place) const {
 
 std::vector<Confusion> Statistics::confusions(int most) const {
     std::vector<std::pair<quint64, int>> kinds(m_confusions.begin(), m_confusions.end());
-    std::sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) {
+    const auto shown = kinds.begin() + std::clamp<qsizetype>(most, 0, qsizetype(kinds.size()));
+    std::partial_sort(kinds.begin(), shown, kinds.end(), [](const auto& a, const auto& b) {
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
-    if (int(kinds.size()) > most)
-        kinds.resize(std::max(most, 0));
+    kinds.erase(shown, kinds.end());
     std::vector<Confusion> result;
     for (const auto& [key, count] : kinds) {
         const NotePlace asked = placeOfNumber(int(key >> 33));
