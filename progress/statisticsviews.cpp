@@ -78,12 +78,19 @@ void HeatStaff::leaveEvent(QEvent*) {
     emit pointedChanged();
 }
 
+// The lines and signs first, then the heads over them, smoothed.
 void HeatStaff::paintEvent(QPaintEvent*) {
     QPainter p(this);
     for (int system = 0; system < 3; ++system)
         paintStaff(p, system);
+    p.setFont(m_signFont);
+    p.setPen(Qt::black);
+    const QFontMetrics metrics(m_signFont);
     for (const NoteSummary& note : m_notes)
-        paintNote(p, note, placeNumber(note.place) == m_pointedPlace);
+        paintMarks(p, metrics, note.place);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const NoteSummary& note : m_notes)
+        paintHead(p, note, placeNumber(note.place) == m_pointedPlace);
 }
 
 void HeatStaff::paintStaff(QPainter& p, int system) const {
@@ -98,39 +105,36 @@ void HeatStaff::paintStaff(QPainter& p, int system) const {
     p.fillRect(right - 1, barTop, 1, heatY(system, StaffBottomY) - barTop + 1, Qt::black);
 }
 
-void HeatStaff::paintNote(QPainter& p, const NoteSummary& note, bool pointed) const {
-    const QRect head = heatNoteRect(note.place);
-    const int system = heatSystemOf(note.place.sign);
-    const LedgerLines ledger = ledgerLinesFor(ClefMode::Both, note.place.step);
+// A note's ledger lines and its sign.
+void HeatStaff::paintMarks(QPainter& p, const QFontMetrics& metrics, NotePlace place) const {
+    const QRect head = heatNoteRect(place);
+    const int system = heatSystemOf(place.sign);
+    const LedgerLines ledger = ledgerLinesFor(ClefMode::Both, place.step);
     if (ledger.middleElement)
         paintLedgerLine(p, head.left(), heatY(system, MiddleLedgerY));
     if (ledger.upperElement)
         paintLedgerLine(p, head.left(), heatY(system, UpperLedgerY));
     for (int y : ledger.strokes)
         paintLedgerLine(p, head.left(), heatY(system, y));
+    if (place.sign == Sign::None)
+        return;
+    // "#" 4 px and "b" 5 px above the head, as on the main window.
+    const bool sharp = place.sign == Sign::Sharp;
+    const QString text = sharp ? QStringLiteral("#") : QStringLiteral("b");
+    p.drawText(QRect(QPoint(head.left() - 8, head.top() - (sharp ? 4 : 5)), metrics.size(0, text)),
+               Qt::AlignLeft | Qt::AlignVCenter, text);
+}
 
-    if (note.place.sign != Sign::None) {
-        // "#" 4 px and "b" 5 px above the head, as on the main window.
-        const bool sharp = note.place.sign == Sign::Sharp;
-        const QString text = sharp ? QStringLiteral("#") : QStringLiteral("b");
-        const QSize size = QFontMetrics(m_signFont).size(0, text);
-        p.setFont(m_signFont);
-        p.setPen(Qt::black);
-        p.drawText(QRect(QPoint(head.left() - 8, head.top() - (sharp ? 4 : 5)), size),
-                   Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
-
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
+void HeatStaff::paintHead(QPainter& p, const NoteSummary& note, bool pointed) const {
+    const QRectF head = heatNoteRect(note.place);
     if (pointed) {
         p.setPen(QPen(Qt::white, 1.5));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(head).adjusted(-2.5, -2.5, 2.5, 2.5));
+        p.drawEllipse(head.adjusted(-2.5, -2.5, 2.5, 2.5));
     }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(heatColour(note.right, note.count));
-    p.drawEllipse(QRectF(head).adjusted(0.5, 0.5, -0.5, -0.5));
-    p.restore();
+    p.drawEllipse(head.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 RoundChart::RoundChart(QWidget* parent) : QWidget(parent) {}

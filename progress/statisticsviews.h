@@ -35,7 +35,8 @@ protected:
 
 private:
     void paintStaff(QPainter& p, int system) const;
-    void paintNote(QPainter& p, const NoteSummary& note, bool pointed) const;
+    void paintMarks(QPainter& p, const QFontMetrics& metrics, NotePlace place) const;
+    void paintHead(QPainter& p, const NoteSummary& note, bool pointed) const;
 
     QPixmap m_staff;  // the grand staff picture, for its clefs
     QFont m_signFont;
