@@ -18,13 +18,13 @@
 class FrmStatistik : public CompanionFrame {
     Q_OBJECT
 public:
-    static constexpr QSize DesignedSize{676, 384};
+    static constexpr QSize DesignedSize = StatisticsDesignedSize;
     static constexpr int ConfusionsShown = 6;
 
     explicit FrmStatistik(const Statistics& statistics);
 
     // The load: placed beside the main window, opening started, shown with
-    // the owner, the figures drawn.
+    // the owner.
     void Form_Load(const KWindow& main, QWidget* owner = nullptr);
     // Draws the figures again, after an answer.
     void refresh();

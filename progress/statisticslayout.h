@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "staff.h"
@@ -39,7 +40,8 @@ QString secondsText(qint32 ms);
 
 // The window grows open from the main window's edge by 600 twips a tick and
 // shrinks back by the same step; it is shut once 600 twips or less would be left.
-inline constexpr double StatisticsOpenWidth = 676 * 15;
+inline constexpr QSize StatisticsDesignedSize{676, 384};
+inline constexpr double StatisticsOpenWidth = StatisticsDesignedSize.width() * 15;
 SizeStep statisticsOpeningStep(double width);
 SizeStep statisticsClosingStep(double width);
 
