@@ -4,7 +4,6 @@
 #include "statisticsaccessible.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QHash>
 
 #include "statisticslayout.h"
@@ -20,9 +19,11 @@ public:
 
     bool isValid() const override { return m_staff && summary().has_value(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_staff->window()->windowHandle(); }
+    QWindow* window() const override {
+        return m_staff ? m_staff->window()->windowHandle() : nullptr;
+    }
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_staff);
+        return m_staff ? QAccessible::queryAccessibleInterface(m_staff) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -38,6 +39,8 @@ public:
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
+        if (!m_staff)
+            return {};
         const QRect head = heatNoteRect(placeOfNumber(m_place));
         return {m_staff->mapToGlobal(head.topLeft()), head.size()};
     }
@@ -45,17 +48,13 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
-        s.invisible = !m_staff->isVisible();
+        s.invisible = !m_staff || !m_staff->isVisible();
         return s;
     }
 
 private:
     std::optional<NoteSummary> summary() const {
-        for (const NoteSummary& note : m_staff->notes()) {
-            if (placeNumber(note.place) == m_place)
-                return note;
-        }
-        return std::nullopt;
+        return m_staff ? m_staff->noteOf(m_place) : std::nullopt;
     }
 
     QPointer<HeatStaff> m_staff;
@@ -94,11 +93,6 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override {
         const std::optional<size_t> i = staff()->noteAt(staff()->mapFromGlobal(QPoint(x, y)));
         return i ? child(int(*i)) : nullptr;
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return QCoreApplication::translate("FrmStatistik", "Noter");
-        return QAccessibleWidget::text(t);
     }
 
 private:

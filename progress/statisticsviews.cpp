@@ -52,9 +52,9 @@ std::optional<size_t> HeatStaff::noteAt(QPoint at) const {
     return std::nullopt;
 }
 
-std::optional<NoteSummary> HeatStaff::pointedNote() const {
+std::optional<NoteSummary> HeatStaff::noteOf(int number) const {
     for (const NoteSummary& note : m_notes) {
-        if (placeNumber(note.place) == m_pointedPlace)
+        if (placeNumber(note.place) == number)
             return note;
     }
     return std::nullopt;

@@ -21,8 +21,10 @@ public:
     const std::vector<NoteSummary>& notes() const { return m_notes; }
     // The index in notes() of the note drawn at a point, if any.
     std::optional<size_t> noteAt(QPoint at) const;
+    // The figures of a note place (by its number), if it has any.
+    std::optional<NoteSummary> noteOf(int placeNumber) const;
     // The note under the pointer, with its latest figures.
-    std::optional<NoteSummary> pointedNote() const;
+    std::optional<NoteSummary> pointedNote() const { return noteOf(m_pointedPlace); }
 
 signals:
     // The pointer has come onto a note or left it.
