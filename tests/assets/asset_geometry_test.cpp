@@ -43,9 +43,11 @@ struct Size {
 
 TEST(AssetSizes, EveryPictureHasItsSizeAndADoubleOne) {
     const Size withDouble[] = {
-        {"staff_both", 335, 91}, {"staff_gklav", 335, 57}, {"staff_fklav", 335, 35},
-        {"menu", 80, 22},        {"title", 77, 17},        {"ackord_title", 77, 17},
-        {"help", 19, 19},        {"ok", 80, 22},           {"gitarr", 380, 100},
+        {"staff_both", 335, 91},  {"staff_gklav", 335, 57},
+        {"staff_fklav", 335, 35}, {"menu", 80, 22},
+        {"title", 77, 17},        {"ackord_title", 77, 17},
+        {"help", 19, 19},         {"ok", 80, 22},
+        {"gitarr", 380, 100},     {"statistik_title", 77, 17},
     };
     for (const Size& s : withDouble) {
         SCOPED_TRACE(s.name);

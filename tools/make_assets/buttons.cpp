@@ -31,6 +31,7 @@ const Button Buttons[] = {
     {"menu", 80, 22, "menu", 13.0, 5.0, artwork::WindowBlue},
     {"title", 77, 17, "klangvik", 11.0, 4.0, artwork::WindowBlue},
     {"ackord_title", 77, 17, "ackord", 11.0, 4.0, artwork::WindowBlue, "klangvik"},
+    {"statistik_title", 77, 17, "statistik", 11.0, 4.0, artwork::WindowBlue, "klangvik"},
     {"help", 19, 19, "?", 14.0, 4.5, artwork::WindowBlue},
     {"ok", 80, 22, "OK", 13.0, 5.0, artwork::AboutBlue},
 };

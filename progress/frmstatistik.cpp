@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "frmstatistik.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "assets.h"
+#include "statisticsaccessible.h"
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& text, QRect geometry, bool heading = false) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setGeometry(geometry);
+    if (heading) {
+        QFont bold = l->font();
+        bold.setBold(true);
+        l->setFont(bold);
+    }
+    return l;
+}
+
+constexpr int ColumnLeft = 468, ColumnWidth = 198;
+
+}  // namespace
+
+FrmStatistik::FrmStatistik(const Statistics& statistics)
+    : CompanionFrame(DesignedSize, WindowBlue), m_statistics(statistics) {
+    installStatisticsAccessibility();
+    setWindowTitle(tr("Statistik"));
+    QWidget* w = client();
+    Shape1 = new RectShape(w, Qt::black, false);
+    Shape1->setGeometry(QRect(QPoint(0, 0), DesignedSize));
+
+    picTitle = new QLabel(w);
+    picTitle->setPixmap(assetPixmap(QStringLiteral("statistik_title.png")));
+    picTitle->setGeometry((DesignedSize.width() - 77) / 2, 1, 77, 17);
+    picTitle->setAccessibleName(tr("Statistik"));
+    picTitle->setToolTip(tr("Statistik"));
+    dragBy(picTitle);
+
+    picNoter = new HeatStaff(w);
+    picNoter->move(8, 24);
+    picNoter->setAccessibleName(tr("Noter"));
+    // Over the middle staff, on a plate of its own so that no line runs through it.
+    lblTom = new QLabel(tr("Inga svar ännu"), w);
+    lblTom->setTextFormat(Qt::PlainText);
+    lblTom->setAlignment(Qt::AlignCenter);
+    lblTom->setFrameShape(QFrame::Box);
+    lblTom->setAutoFillBackground(true);
+    QFont large = lblTom->font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    large.setBold(true);
+    lblTom->setFont(large);
+    const QSize plate = lblTom->sizeHint() + QSize(32, 16);
+    lblTom->setGeometry(
+        QRect(QPoint(0, 0), plate)
+            .translated(picNoter->geometry().center() - QRect(QPoint(0, 0), plate).center()));
+
+    lblOmgangar = label(w, tr("Omgångar"), {ColumnLeft, 24, ColumnWidth, 18}, true);
+    picOmgangar = new RoundChart(w);
+    picOmgangar->setGeometry(ColumnLeft, 44, ColumnWidth, 130);
+    picOmgangar->setAccessibleName(tr("Omgångar"));
+    lblForvaxlingar =
+        label(w, tr("Vanligaste förväxlingar"), {ColumnLeft, 186, ColumnWidth, 18}, true);
+    lblForvaxlingLista = label(w, QString(), {ColumnLeft, 206, ColumnWidth - 30, 104});
+    lblForvaxlingLista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblForvaxlingAntal = label(w, QString(), {ColumnLeft + ColumnWidth - 30, 206, 30, 104});
+    lblForvaxlingAntal->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblNot = label(w, QString(), {ColumnLeft, 318, ColumnWidth, 56});
+    lblNot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNot->setWordWrap(true);
+
+    connect(picNoter, &HeatStaff::pointedChanged, this, &FrmStatistik::showPointedNote);
+    refresh();
+}
+
+void FrmStatistik::Form_Load(const KWindow& main, QWidget* owner) {
+    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    m_place =
+        statisticsPlaceBeside(main.Left(), main.Width(), double(available.left()) * TwipsPerPixel,
+                              double(available.right() + 1) * TwipsPerPixel);
+    setLeft(m_place.left);
+    setTop(main.Top());
+    setWidth(0);
+    startOpening();
+    showOwnedBy(owner);
+}
+
+void FrmStatistik::refresh() {
+    lblTom->setVisible(m_statistics.answerCount() == 0);
+    picNoter->setNotes(m_statistics.notes());
+    picOmgangar->setRounds(m_statistics.rounds());
+    if (!m_statistics.rounds().empty()) {
+        const Round& last = m_statistics.rounds().back();
+        picOmgangar->setAccessibleDescription(
+            tr("Senaste omgången: %1 av 16 rätt, %2 noter per minut")
+                .arg(last.score)
+                .arg(qRound(last.notesPerMinute)));
+    }
+
+    QStringList kinds, counts;
+    for (const Confusion& c : m_statistics.confusions(ConfusionsShown)) {
+        kinds << tr("%1 besvarad som %2").arg(pitchName(c.asked), c.answered);
+        counts << QString::number(c.count);
+    }
+    if (kinds.isEmpty() && m_statistics.answerCount() > 0)
+        kinds << tr("Inga fel ännu");
+    lblForvaxlingLista->setText(kinds.join(QLatin1Char('\n')));
+    lblForvaxlingAntal->setText(counts.join(QLatin1Char('\n')));
+    showPointedNote();
+
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(picNoter, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void FrmStatistik::showPointedNote() {
+    const std::optional<NoteSummary> note = picNoter->pointedNote();
+    if (note)
+        lblNot->setText(noteFiguresText(*note));
+    else if (m_statistics.answerCount() > 0)
+        lblNot->setText(tr("Peka på en not för att se dess siffror."));
+    else
+        lblNot->clear();
+}
+
+// Left of the main window, the window keeps its right edge where it is.
+void FrmStatistik::setWidthAtPlace(double width) {
+    setLeftAndWidth(m_place.growsLeft ? Left() + Width() - width : Left(), width);
+}
+
+bool FrmStatistik::growStep() {
+    const SizeStep step = statisticsOpeningStep(Width());
+    setWidthAtPlace(step.size);
+    return step.done;
+}
+
+bool FrmStatistik::shrinkStep() {
+    const SizeStep step = statisticsClosingStep(Width());
+    setWidthAtPlace(step.size);
+    return step.done;
+}

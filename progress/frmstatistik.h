@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLabel>
+
+#include "companion.h"
+#include "shapes.h"
+#include "statistics.h"
+#include "statisticslayout.h"
+#include "statisticsviews.h"
+
+// The statistics window: every note asked on a grand staff, coloured from
+// red (mostly missed) to green (always right); the latest rounds; the wrong
+// answers given most often. It reads the statistics it is given, grows open
+// beside the main window and shrinks shut again.
+class FrmStatistik : public CompanionFrame {
+    Q_OBJECT
+public:
+    static constexpr QSize DesignedSize = StatisticsDesignedSize;
+    static constexpr int ConfusionsShown = 6;
+
+    explicit FrmStatistik(const Statistics& statistics);
+
+    // The load: placed beside the main window, opening started, shown with
+    // the owner.
+    void Form_Load(const KWindow& main, QWidget* owner = nullptr);
+    // Draws the figures again, after an answer.
+    void refresh();
+
+    RectShape* Shape1;
+    QLabel* picTitle;
+    HeatStaff* picNoter;
+    QLabel* lblTom;
+    QLabel* lblNot;
+    QLabel* lblOmgangar;
+    RoundChart* picOmgangar;
+    QLabel* lblForvaxlingar;
+    QLabel* lblForvaxlingLista;
+    QLabel* lblForvaxlingAntal;
+
+protected:
+    bool growStep() override;
+    bool shrinkStep() override;
+
+private:
+    void showPointedNote();
+    void setWidthAtPlace(double width);
+
+    const Statistics& m_statistics;
+    StatisticsPlace m_place{false, 0};
+};

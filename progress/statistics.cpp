@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "statistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double signOffset(Sign sign) {
+    switch (sign) {
+        case Sign::Sharp:
+            return 0.5;
+        case Sign::Flat:
+            return -0.5;
+        case Sign::None:
+            break;
+    }
+    return 0;
+}
+
+int signRank(Sign sign) {
+    return sign == Sign::Flat ? 0 : sign == Sign::None ? 1 : 2;
+}
+
+constexpr std::array<Sign, 3> SignsByRank = {Sign::Flat, Sign::None, Sign::Sharp};
+
+QString signText(Sign sign) {
+    return sign == Sign::Sharp  ? QStringLiteral("#")
+           : sign == Sign::Flat ? QStringLiteral("b")
+                                : QString();
+}
+
+QString nameOfWholeCode(int code, Sign sign) {
+    const int octave = int(std::floor(code / double(StepsPerOctave))) + 2;
+    return NoteLetter(code) + signText(sign) + QString::number(octave);
+}
+
+constexpr int NotesPerRound = 16;
+
+// The key of a wrong answer: the place asked, then either the typed letter
+// (upper-cased) or the answered code in half steps.
+quint64 confusionKey(int placeNumber, const AnswerRecord& record) {
+    const quint64 answer = record.typed != 0
+                               ? (quint64(1) << 32) | QChar::toUpper(record.typed)
+                               : quint64(quint32(qint32(std::lround(record.answered * 2))));
+    return (quint64(placeNumber) << 33) | answer;
+}
+
+}  // namespace
+
+std::optional<NotePlace> placeOf(PitchCode code, Sign sign) {
+    const double stepCode = code - signOffset(sign);
+    if (stepCode != std::floor(stepCode) || stepCode < codeOfStep(LastStaffStep) ||
+        stepCode > codeOfStep(FirstStaffStep))
+        return std::nullopt;
+    const int whole = int(stepCode);
+    if ((sign == Sign::Sharp && !letterTakesSharp(whole)) ||
+        (sign == Sign::Flat && !letterTakesFlat(whole)))
+        return std::nullopt;
+    return NotePlace{stepOfCode(whole), sign};
+}
+
+PitchCode codeOf(NotePlace place) {
+    return codeOfStep(place.step) + signOffset(place.sign);
+}
+
+int placeNumber(NotePlace place) {
+    return (LastStaffStep - place.step) * 3 + signRank(place.sign);
+}
+
+NotePlace placeOfNumber(int number) {
+    return {LastStaffStep - number / 3, SignsByRank[number % 3]};
+}
+
+QString pitchName(NotePlace place) {
+    return nameOfWholeCode(codeOfStep(place.step), place.sign);
+}
+
+QString pitchName(PitchCode code, Sign spelling) {
+    if (!isBlackKey(code))
+        return nameOfWholeCode(int(code), Sign::None);
+    const int below = int(std::floor(code));
+    return spelling == Sign::Flat ? nameOfWholeCode(below + 1, Sign::Flat)
+                                  : nameOfWholeCode(below, Sign::Sharp);
+}
+
+void Statistics::Place::addTime(qint32 ms) {
+    if (lower.empty() || ms <= lower.top())
+        lower.push(ms);
+    else
+        upper.push(ms);
+    if (lower.size() > upper.size() + 1) {
+        upper.push(lower.top());
+        lower.pop();
+    } else if (upper.size() > lower.size()) {
+        lower.push(upper.top());
+        upper.pop();
+    }
+}
+
+qint32 Statistics::Place::median() const {
+    if (lower.empty())
+        return 0;
+    if (lower.size() > upper.size())
+        return lower.top();
+    return qint32((qint64(lower.top()) + upper.top()) / 2);
+}
+
+Statistics::Statistics() = default;
+
+void Statistics::add(const AnswerRecord& record) {
+    const std::optional<NotePlace> place = placeOf(record.asked, record.askedSign);
+    if (!place) {
+        m_roundNext = -1;
+        return;
+    }
+    const int number = placeNumber(*place);
+    const qint32 readingMs = std::max<qint32>(record.readingMs, 0);
+    ++m_answers;
+    Place& p = m_places[number];
+    ++p.count;
+    p.right += record.correct ? 1 : 0;
+    p.addTime(readingMs);
+    if (!record.correct)
+        ++m_confusions[confusionKey(number, record)];
+
+    if (record.noteIndex == 0) {
+        m_roundNext = 0;
+        m_roundRight = 0;
+        m_roundMs = 0;
+    }
+    if (record.noteIndex != m_roundNext || m_roundNext < 0) {
+        m_roundNext = -1;
+        return;
+    }
+    ++m_roundNext;
+    m_roundRight += record.correct ? 1 : 0;
+    m_roundMs += readingMs;
+    if (m_roundNext < NotesPerRound)
+        return;
+    m_rounds.push_back(
+        {m_roundRight, m_roundMs > 0 ? NotesPerRound * 60000.0 / double(m_roundMs) : 0.0});
+    m_roundNext = -1;
+}
+
+void Statistics::add(std::span<const AnswerRecord> records) {
+    for (const AnswerRecord& record : records)
+        add(record);
+}
+
+NoteSummary Statistics::summaryOf(int number) const {
+    const Place& p = m_places[number];
+    return {placeOfNumber(number), p.count, p.right, p.median()};
+}
+
+std::vector<NoteSummary> Statistics::notes() const {
+    std::vector<NoteSummary> result;
+    for (int number = 0; number < PlaceCount; ++number) {
+        if (m_places[number].count > 0)
+            result.push_back(summaryOf(number));
+    }
+    return result;
+}
+
+std::optional<NoteSummary> Statistics::note(NotePlace place) const {
+    if (!placeOf(codeOf(place), place.sign))
+        return std::nullopt;
+    const int number = placeNumber(place);
+    if (m_places[number].count == 0)
+        return std::nullopt;
+    return summaryOf(number);
+}
+
+std::vector<Confusion> Statistics::confusions(int most) const {
+    std::vector<std::pair<quint64, int>> kinds(m_confusions.begin(), m_confusions.end());
+    const auto shown = kinds.begin() + std::clamp<qsizetype>(most, 0, qsizetype(kinds.size()));
+    std::partial_sort(kinds.begin(), shown, kinds.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    kinds.erase(shown, kinds.end());
+    std::vector<Confusion> result;
+    for (const auto& [key, count] : kinds) {
+        const NotePlace asked = placeOfNumber(int(key >> 33));
+        const quint64 answer = key & ((quint64(1) << 33) - 1);
+        const auto low = quint32(answer);
+        const char32_t typed = low;
+        const QString answered = (answer >> 32) != 0 ? QString::fromUcs4(&typed, 1)
+                                                     : pitchName(qint32(low) / 2.0, asked.sign);
+        result.push_back({asked, answered, count});
+    }
+    return result;
+}

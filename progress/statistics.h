@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <functional>
+#include <optional>
+#include <queue>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "answerrecord.h"
+
+// A note as it stands on the staff: its step and the sign written before it,
+// so that F#4 and Gb4 are two places although they sound alike.
+struct NotePlace {
+    int step = 0;
+    Sign sign = Sign::None;
+    bool operator==(const NotePlace&) const = default;
+};
+
+// The place of a note asked, or nothing where the code and the sign name no
+// note of the staff (an answer read back from a damaged line).
+std::optional<NotePlace> placeOf(PitchCode code, Sign sign);
+PitchCode codeOf(NotePlace place);
+
+// Every place of the staff in rising pitch order (a flat, then the natural,
+// then a sharp on each step), numbered from 0.
+inline constexpr int PlaceCount = (LastStaffStep + 1) * 3;
+int placeNumber(NotePlace place);
+NotePlace placeOfNumber(int number);
+
+// Scientific pitch names, B never H: "G4", "F#4", "Gb4". A black key is
+// spelled with a flat where `spelling` is Sign::Flat, else with a sharp.
+QString pitchName(NotePlace place);
+QString pitchName(PitchCode code, Sign spelling = Sign::Sharp);
+
+// What the learner did with one note place.
+struct NoteSummary {
+    NotePlace place;
+    int count = 0;
+    int right = 0;
+    qint32 medianMs = 0;  // median reading time
+};
+
+// Sixteen answers of one exercise, given in order.
+struct Round {
+    int score = 0;              // right answers out of 16
+    double notesPerMinute = 0;  // 16 notes over the sum of their reading times
+};
+
+// One kind of wrong answer and how often it was given.
+struct Confusion {
+    NotePlace asked;
+    QString answered;  // "A4", or the letter that was typed
+    int count = 0;
+};
+
+// What the answers add up to, kept up to date one answer at a time: per note
+// place the count, the right count and the median reading time; the rounds;
+// the wrong answers by kind.
+class Statistics {
+public:
+    Statistics();
+
+    void add(const AnswerRecord& record);
+    void add(std::span<const AnswerRecord> records);
+
+    qint64 answerCount() const { return m_answers; }
+    // The places with answers, in rising pitch order.
+    std::vector<NoteSummary> notes() const;
+    std::optional<NoteSummary> note(NotePlace place) const;
+    const std::vector<Round>& rounds() const { return m_rounds; }
+    // At most `most` kinds, the most frequent first (ties in pitch order).
+    std::vector<Confusion> confusions(int most) const;
+
+private:
+    // The reading times of one place split at the median: the lower half in
+    // a max-heap, the upper half in a min-heap, the lower one never smaller.
+    struct Place {
+        int count = 0;
+        int right = 0;
+        std::priority_queue<qint32> lower;
+        std::priority_queue<qint32, std::vector<qint32>, std::greater<qint32>> upper;
+        void addTime(qint32 ms);
+        qint32 median() const;
+    };
+    NoteSummary summaryOf(int number) const;
+
+    qint64 m_answers = 0;
+    std::array<Place, PlaceCount> m_places;
+    std::vector<Round> m_rounds;
+    // The round under way: the next note index it expects (-1 for none), its
+    // right answers and the sum of its reading times.
+    int m_roundNext = -1;
+    int m_roundRight = 0;
+    qint64 m_roundMs = 0;
+    // Wrong answers by (place number, answer) packed into one key.
+    std::unordered_map<quint64, int> m_confusions;
+};
