@@ -13,6 +13,7 @@
 #include "midianswers.h"
 #include "midiinput.h"
 #include "soundwiring.h"
+#include "statisticsviewer.h"
 #include "version.h"
 #include "windowshell.h"
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     Instruments instruments(frmHuvud);
     ChordViewer chordViewer(frmHuvud);
     WindowShell shell(frmHuvud, instruments.piano(), chordViewer);
+    StatisticsViewer statistics(frmHuvud);
+    shell.addCompanion(statistics, [&frmHuvud] { return frmHuvud.options().statisticsWanted(); });
     SoundWiring soundWiring(frmHuvud, instruments, chordViewer);
     MidiInput midiInput;
     MidiAnswers midiAnswers(midiInput, frmHuvud, instruments, shell);

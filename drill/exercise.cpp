@@ -64,7 +64,8 @@ QString resultText(int errorCount) {
     return QString::number(NotesPerExercise - errorCount) + QStringLiteral("/16");
 }
 
-Exercise::Exercise(RandomSource random) : m_random(std::move(random)) {}
+Exercise::Exercise(RandomSource random, MsClock clock)
+    : m_random(std::move(random)), m_reading(std::move(clock)) {}
 
 void Exercise::setNoteDraw(NoteDraw draw) {
     m_draw = std::move(draw);
@@ -75,6 +76,7 @@ void Exercise::start(const DrawRules& rules) {
         note = m_draw ? m_draw(rules) : drawNote(rules, m_random);
     m_noteIndex = 0;
     m_errorCount = 0;
+    m_reading.start();
 }
 
 Verdict Exercise::answer(PitchCode given) {
@@ -86,10 +88,11 @@ Verdict Exercise::answerName(const QString& name) {
 }
 
 Verdict Exercise::record(bool correct) {
-    Verdict verdict{correct, asked(), m_noteIndex, false};
+    Verdict verdict{correct, asked(), m_noteIndex, false, m_reading.elapsedMs()};
     if (!correct)
         ++m_errorCount;
     ++m_noteIndex;
     verdict.roundOver = isOver();
+    m_reading.start();
     return verdict;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "pitch.h"
+#include "readingclock.h"
 
 inline constexpr int NotesPerExercise = 16;
 inline constexpr int BandCount = 6;
@@ -55,16 +56,18 @@ struct Verdict {
     PitchCode right = 0;     // the pitch that was asked
     int note = 0;            // which of the sixteen notes was answered
     bool roundOver = false;  // it was the sixteenth
+    qint64 readingMs = 0;    // how long the note was read before the answer
 };
 
 // One exercise: sixteen notes asked from left to right, each answered once.
-// Every way of answering judges here.
+// Every way of answering judges here, and each answer's reading time is
+// measured from the moment its note became the one asked.
 class Exercise {
 public:
     // Draws one note by the rules; without one, the even draw of drawNote.
     using NoteDraw = std::function<DrawnNote(const DrawRules&)>;
 
-    explicit Exercise(RandomSource random);
+    explicit Exercise(RandomSource random, MsClock clock = steadyMsClock());
 
     // Sixteen new notes; the first is asked.
     void start(const DrawRules& rules);
@@ -82,6 +85,10 @@ public:
     // A typed note name (upper case, H for B) for the note asked.
     Verdict answerName(const QString& name);
 
+    // While the main window is hidden or a box is open, nothing is read.
+    void pauseReading(ReadingPause reason) { m_reading.pause(reason); }
+    void resumeReading(ReadingPause reason) { m_reading.resume(reason); }
+
     // For tests: the pitch a note of this exercise asks.
     void setPitchForTest(int note, PitchCode code) { m_notes[note].code = code; }
 
@@ -93,4 +100,5 @@ private:
     std::array<DrawnNote, NotesPerExercise> m_notes{};
     qint16 m_noteIndex = 0;
     qint16 m_errorCount = 0;
+    ReadingClock m_reading;
 };

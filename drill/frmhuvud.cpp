@@ -4,6 +4,7 @@
 #include "frmhuvud.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -103,8 +104,14 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_exercise(std:
     });
     connect(&m_options, &Options::neckRotatedChanged, this, &FrmHuvud::showNeck);
     connect(&m_options, &Options::bandsChanged, this, &FrmHuvud::showOptions);
+    watchMessageBoxes(this, [this](bool open) {
+        open ? m_exercise.pauseReading(ReadingPause::Box)
+             : m_exercise.resumeReading(ReadingPause::Box);
+    });
     connect(&m_options, &Options::chordViewerWantedChanged, this, &FrmHuvud::showOptions);
-    connect(&m_options, &Options::soundWantedChanged, this, &FrmHuvud::showOptions);
+    for (auto wanted : {&Options::soundWantedChanged, &Options::statisticsWantedChanged,
+                        &Options::savingWantedChanged, &Options::weakNotesWantedChanged})
+        connect(&m_options, wanted, this, &FrmHuvud::showOptions);
     // The neck's pictures tell their mouse to whoever answers on them.
     for (int k = 0; k < 2; ++k) {
         picGitarr[k]->setMouseTracking(true);
@@ -154,6 +161,9 @@ void FrmHuvud::buildMenu() {
 
     mnuFileRotateGitarr = entry(mnuFile, QStringLiteral("&Rotera gitarr"), true);
     mnuFileRotateGitarr->setVisible(false);
+    mnuFileStatistik = entry(mnuFile, QStringLiteral("S&tatistik"), true);
+    mnuFileSpara = entry(mnuFile, QStringLiteral("S&para framsteg"), true);
+    mnuFileSvaga = entry(mnuFile, QStringLiteral("Öva svaga t&oner"), true);
     mnuFileLjud = entry(mnuFile, QStringLiteral("&Ljud"), true);
     mnuFileHide = entry(mnuFile, QStringLiteral("&Dölj"));
     mnuFileLine1 = mnuFile->addSeparator();
@@ -186,6 +196,9 @@ void FrmHuvud::buildMenu() {
     connect(mnuFileRotateGitarr, &QAction::triggered, &m_options, &Options::setNeckRotated);
     connect(mnuFileShowackord, &QAction::triggered, &m_options, &Options::setChordViewerWanted);
     connect(mnuFileLjud, &QAction::triggered, &m_options, &Options::setSoundWanted);
+    connect(mnuFileStatistik, &QAction::triggered, &m_options, &Options::setStatisticsWanted);
+    connect(mnuFileSpara, &QAction::triggered, &m_options, &Options::setSavingWanted);
+    connect(mnuFileSvaga, &QAction::triggered, &m_options, &Options::setWeakNotesWanted);
     connect(mnuFileHide, &QAction::triggered, this, &FrmHuvud::hideChosen);
     connect(mnuFileExit, &QAction::triggered, this, &FrmHuvud::exitChosen);
     connect(mnuHelpAbout, &QAction::triggered, this, &FrmHuvud::aboutChosen);
@@ -203,7 +216,10 @@ void FrmHuvud::showOptions() {
         {mnuFileForteckenB, m_options.flats()},
         {mnuFileRotateGitarr, m_options.neckRotated()},
         {mnuFileShowackord, m_options.chordViewerWanted()},
-        {mnuFileLjud, m_options.soundWanted()}};
+        {mnuFileLjud, m_options.soundWanted()},
+        {mnuFileStatistik, m_options.statisticsWanted()},
+        {mnuFileSpara, m_options.savingWanted()},
+        {mnuFileSvaga, m_options.weakNotesWanted()}};
     for (auto [mark, checked] : marks)
         mark->setChecked(checked);
     for (int k = 0; k < BandCount; ++k) {
@@ -303,16 +319,33 @@ void FrmHuvud::answer(PitchCode given, const Reaction& react) {
     const Verdict verdict = m_exercise.answer(given);
     if (react)
         react(verdict);
+    report(verdict, given, 0);
     RegisterAnswer(verdict);
 }
 
-void FrmHuvud::answerName(const QString& name, const Reaction& react) {
+void FrmHuvud::answerName(const QString& typed, const QString& shown, const Reaction& react) {
     if (m_exercise.isOver())
         return;
-    const Verdict verdict = m_exercise.answerName(name);
+    const Verdict verdict = m_exercise.answerName(shown);
     if (react)
         react(verdict);
+    report(verdict, 0, typed.toUcs4().value(0));
     RegisterAnswer(verdict);
+}
+
+void FrmHuvud::report(const Verdict& verdict, PitchCode given, char32_t typed) {
+    AnswerRecord record;
+    record.timeMs = QDateTime::currentMSecsSinceEpoch();
+    record.readingMs = qint32(verdict.readingMs);
+    record.asked = verdict.right;
+    record.askedSign = m_exercise.note(verdict.note).sign;
+    record.answered = given;
+    record.typed = typed;
+    record.correct = verdict.correct;
+    record.instrument = m_options.instrument();
+    record.clef = m_options.clef();
+    record.noteIndex = qint8(verdict.note);
+    emit answered(record);
 }
 
 void FrmHuvud::RegisterAnswer(const Verdict& verdict) {
@@ -348,6 +381,11 @@ void FrmHuvud::showNeck() {
     for (int k = 0; k < 2; ++k)
         picGitarr[k]->setVisible(k == shown.neckPicture);
     showOptions();
+}
+
+void FrmHuvud::setAway(bool away) {
+    away ? m_exercise.pauseReading(ReadingPause::Hidden)
+         : m_exercise.resumeReading(ReadingPause::Hidden);
 }
 
 void FrmHuvud::showNeckCursor(int picture, bool overString) {

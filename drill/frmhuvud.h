@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 
+#include "answerrecord.h"
 #include "exercise.h"
 #include "kwindow.h"
 #include "options.h"
@@ -53,8 +54,8 @@ public:
     // is scored on the staff.
     using Reaction = std::function<void(const Verdict&)>;
     void answer(PitchCode given, const Reaction& react = {});
-    // A typed note name, as the note-name box shows it.
-    void answerName(const QString& name, const Reaction& react = {});
+    // A typed character, judged as the note-name box shows it.
+    void answerName(const QString& typed, const QString& shown, const Reaction& react = {});
 
     // The user's choices.
     ClefMode clefMode() const { return m_options.clef(); }
@@ -74,6 +75,10 @@ public:
     void popUpMenu();
     // A typed answer: the box shows what was typed, lblSvar the verdict.
     void showTypedAnswer(const QString& shown, const QString& caption);
+
+    // The window hidden beyond the screen's edge, or back: the note asked
+    // is not being read meanwhile.
+    void setAway(bool away);
 
     // The pointer's shape over the guitar neck: a cross over a string.
     void showNeckCursor(int picture, bool overString);
@@ -116,6 +121,9 @@ public:
     QAction* mnuFileForteckenKors;
     QAction* mnuFileForteckenB;
     QAction* mnuFileRotateGitarr;
+    QAction* mnuFileStatistik;
+    QAction* mnuFileSpara;
+    QAction* mnuFileSvaga;
     QAction* mnuFileLjud;
     QAction* mnuFileHide;
     QAction* mnuFileLine1;
@@ -133,6 +141,8 @@ public:
     const std::vector<Stroke>& surfaceStrokes() const { return m_strokes; }
 
 signals:
+    // Every answer, as it is given: before its note is scored.
+    void answered(const AnswerRecord& record);
     // Commands of the menu that are not choices.
     void hideChosen();
     void exitChosen();
@@ -152,6 +162,7 @@ private:
     void placeNote(int note, int step);
     void DrawLedgerLines(int note, const std::vector<int>& heights);
     void RegisterAnswer(const Verdict& verdict);
+    void report(const Verdict& verdict, PitchCode given, char32_t typed);
     // The marks and boxes as the options stand.
     void showOptions();
     void instrumentChosen();

@@ -70,3 +70,24 @@ void Options::setSoundWanted(bool wanted) {
     m_soundWanted = wanted;
     emit soundWantedChanged(wanted);
 }
+
+void Options::setStatisticsWanted(bool wanted) {
+    if (wanted == m_statisticsWanted)
+        return;
+    m_statisticsWanted = wanted;
+    emit statisticsWantedChanged(wanted);
+}
+
+void Options::setSavingWanted(bool wanted) {
+    if (wanted == m_savingWanted)
+        return;
+    m_savingWanted = wanted;
+    emit savingWantedChanged(wanted);
+}
+
+void Options::setWeakNotesWanted(bool wanted) {
+    if (wanted == m_weakNotesWanted)
+        return;
+    m_weakNotesWanted = wanted;
+    emit weakNotesWantedChanged(wanted);
+}

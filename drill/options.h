@@ -25,6 +25,11 @@ public:
     bool neckRotated() const { return m_neckRotated; }
     bool chordViewerWanted() const { return m_chordViewerWanted; }
     bool soundWanted() const { return m_soundWanted; }
+    // The additions: the statistics window, the saved history and the
+    // practice of weak notes.
+    bool statisticsWanted() const { return m_statisticsWanted; }
+    bool savingWanted() const { return m_savingWanted; }
+    bool weakNotesWanted() const { return m_weakNotesWanted; }
     // What a new exercise draws from.
     DrawRules drawRules() const;
 
@@ -41,6 +46,9 @@ public:
     void setNeckRotated(bool rotated);
     void setChordViewerWanted(bool wanted);
     void setSoundWanted(bool wanted);
+    void setStatisticsWanted(bool wanted);
+    void setSavingWanted(bool wanted);
+    void setWeakNotesWanted(bool wanted);
 
 signals:
     // Choosing counts even when the choice stays the same: it starts a new
@@ -53,6 +61,9 @@ signals:
     void neckRotatedChanged(bool rotated);
     void chordViewerWantedChanged(bool wanted);
     void soundWantedChanged(bool wanted);
+    void statisticsWantedChanged(bool wanted);
+    void savingWantedChanged(bool wanted);
+    void weakNotesWantedChanged(bool wanted);
 
 private:
     Instrument m_instrument = Instrument::Piano;
@@ -64,4 +75,7 @@ private:
     bool m_neckRotated = false;
     bool m_chordViewerWanted = false;
     bool m_soundWanted = false;
+    bool m_statisticsWanted = false;
+    bool m_savingWanted = false;
+    bool m_weakNotesWanted = false;
 };

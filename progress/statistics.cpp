@@ -26,17 +26,6 @@ int signRank(Sign sign) {
 
 constexpr std::array<Sign, 3> SignsByRank = {Sign::Flat, Sign::None, Sign::Sharp};
 
-QString signText(Sign sign) {
-    return sign == Sign::Sharp  ? QStringLiteral("#")
-           : sign == Sign::Flat ? QStringLiteral("b")
-                                : QString();
-}
-
-QString nameOfWholeCode(int code, Sign sign) {
-    const int octave = int(std::floor(code / double(StepsPerOctave))) + 2;
-    return NoteLetter(code) + signText(sign) + QString::number(octave);
-}
-
 constexpr int NotesPerRound = 16;
 
 // The key of a wrong answer: the place asked, then either the typed letter
@@ -75,15 +64,7 @@ NotePlace placeOfNumber(int number) {
 }
 
 QString pitchName(NotePlace place) {
-    return nameOfWholeCode(codeOfStep(place.step), place.sign);
-}
-
-QString pitchName(PitchCode code, Sign spelling) {
-    if (!isBlackKey(code))
-        return nameOfWholeCode(int(code), Sign::None);
-    const int below = int(std::floor(code));
-    return spelling == Sign::Flat ? nameOfWholeCode(below + 1, Sign::Flat)
-                                  : nameOfWholeCode(below, Sign::Sharp);
+    return pitchName(codeOf(place), place.sign);
 }
 
 void Statistics::Place::addTime(qint32 ms) {

@@ -34,10 +34,8 @@ inline constexpr int PlaceCount = (LastStaffStep + 1) * 3;
 int placeNumber(NotePlace place);
 NotePlace placeOfNumber(int number);
 
-// Scientific pitch names, B never H: "G4", "F#4", "Gb4". A black key is
-// spelled with a flat where `spelling` is Sign::Flat, else with a sharp.
+// The scientific name of a place, B never H: "G4", "F#4", "Gb4".
 QString pitchName(NotePlace place);
-QString pitchName(PitchCode code, Sign spelling = Sign::Sharp);
 
 // What the learner did with one note place.
 struct NoteSummary {

@@ -150,6 +150,10 @@ void WindowShell::openingEnded() {
         m_piano.open(true);
 }
 
+void WindowShell::addCompanion(CompanionWindow& window, std::function<bool()> wanted) {
+    m_companions.push_back({&window, std::move(wanted)});
+}
+
 void WindowShell::mnuFileHide_Click() {
     if (!mayHide())
         return;
@@ -167,6 +171,10 @@ void WindowShell::mnuFileHide_Click() {
         m_piano.close();
     if (m_main.chordViewerWanted())
         m_chords.close();
+    for (const Companion& companion : m_companions)
+        if (companion.wanted())
+            companion.window->close();
+    m_main.setAway(true);
     m_main.setHideAllowed(false);
     m_slideSpeed = HideStartSpeed;
     m_homeLeft = roundHalfEven(m_main.Left());
@@ -202,6 +210,10 @@ void WindowShell::restoreEnded() {
         m_piano.open(true);
     if (m_main.chordViewerWanted())
         m_chords.open(false);
+    for (const Companion& companion : m_companions)
+        if (companion.wanted())
+            companion.window->open(true);
+    m_main.setAway(false);
     // Typing goes on where it left off; a menu the user has open stays.
     if (!QApplication::activePopupWidget())
         m_main.activateWindow();
@@ -212,6 +224,9 @@ void WindowShell::mnuFileExit_Click() {
         m_help->startClosing();
     if (isExiting())
         return;
+    for (const Companion& companion : m_companions)
+        if (isShown(*companion.window))
+            companion.window->close();
     if (isShown(m_piano))
         m_piano.close();
     // The exit runs from where the window stands: an opening stops, and a

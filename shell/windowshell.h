@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <functional>
+#include <vector>
 
 #include "companion.h"
 #include "frmhelp.h"
@@ -63,6 +64,10 @@ public:
     // Whether an answer from outside the windows (a MIDI key) counts now.
     bool acceptsAnswers() const;
 
+    // Another window that stands beside the main window while wanted: it
+    // closes when the main window hides or exits and comes back with it.
+    void addCompanion(CompanionWindow& window, std::function<bool()> wanted);
+
     // The exit: the chord viewer shrinks shut, the main window folds to a
     // line, slides away to the left, and the program ends.
     enum class ExitPhase { ShrinkChordViewer, Fold, SlideAway, End };
@@ -95,6 +100,11 @@ private:
     FrmHuvud& m_main;
     CompanionWindow& m_piano;
     CompanionWindow& m_chords;
+    struct Companion {
+        CompanionWindow* window;
+        std::function<bool()> wanted;
+    };
+    std::vector<Companion> m_companions;
     Desktop m_desktop;
     TrayIcon m_tray;
     QPointer<FrmHelp> m_help;

@@ -6,8 +6,10 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QShowEvent>
 #include <utility>
+#include <vector>
 
 #include "assets.h"
 #include "kwindow.h"
@@ -71,10 +73,32 @@ MessageBoxHandler& handler() {
     return current;
 }
 
+struct Watcher {
+    QPointer<QObject> owner;
+    std::function<void(bool open)> watch;
+};
+
+std::vector<Watcher>& watchers() {
+    static std::vector<Watcher> all;
+    return all;
+}
+
+void tellWatchers(bool open) {
+    std::erase_if(watchers(), [](const Watcher& w) { return w.owner.isNull(); });
+    for (const Watcher& w : watchers())
+        w.watch(open);
+}
+
 }  // namespace
 
 void showMessageBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+    tellWatchers(true);
     handler()(parent, title, text, icon);
+    tellWatchers(false);
+}
+
+void watchMessageBoxes(QObject* owner, std::function<void(bool open)> watch) {
+    watchers().push_back({owner, std::move(watch)});
 }
 
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler replacement) {

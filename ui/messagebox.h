@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 enum class MessageIcon { None, Critical };
@@ -15,6 +16,10 @@ enum class MessageIcon { None, Critical };
 // about: centred over it, and that window has the keyboard again once the box
 // closes.
 void showMessageBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon);
+
+// Runs watch(true) as each box opens and watch(false) once it has closed,
+// for as long as owner lives.
+void watchMessageBoxes(QObject* owner, std::function<void(bool open)> watch);
 
 // Tests put a recorder here; the default shows a real QMessageBox.
 using MessageBoxHandler = std::function<void(QWidget* parent, const QString& title,

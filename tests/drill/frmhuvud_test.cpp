@@ -94,10 +94,15 @@ TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions) {
     for (QAction* a : form.mnuFile->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(captions, (QStringList{"&Starta om", "Ackord&visaren", "&Instrument", "&Klaver",
-                                     "&Förtecken", "&Rotera gitarr", "&Ljud", "&Dölj", "-",
-                                     "&Avsluta"}));
-    // Sound is off at every start.
-    EXPECT_TRUE(form.mnuFileLjud->isCheckable());
+                                     "&Förtecken", "&Rotera gitarr", "S&tatistik",
+                                     "S&para framsteg", "Öva svaga t&oner", "&Ljud", "&Dölj",
+                                     "-", "&Avsluta"}));
+    // Sound and the additions are off at every start.
+    for (QAction* addition :
+         {form.mnuFileLjud, form.mnuFileStatistik, form.mnuFileSpara, form.mnuFileSvaga}) {
+        EXPECT_TRUE(addition->isCheckable());
+        EXPECT_FALSE(addition->isChecked());
+    }
     EXPECT_FALSE(form.soundWanted());
     auto texts = [](QMenu* menu) {
         QStringList list;

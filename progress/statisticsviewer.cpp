@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "statisticsviewer.h"
+
+#include "frmhuvud.h"
+
+StatisticsViewer::StatisticsViewer(FrmHuvud& main)
+    : CompanionSlot(main,
+                    [this, &main](QWidget* owner) {
+                        auto* window = new FrmStatistik(m_statistics);
+                        window->Form_Load(main, owner);
+                        return window;
+                    }),
+      m_main(main) {
+    QObject::connect(&main.options(), &Options::statisticsWantedChanged, &m_connections,
+                     [this](bool wanted) { wanted ? open(true) : close(); });
+    QObject::connect(&main, &FrmHuvud::answered, &m_connections,
+                     [this](const AnswerRecord& record) { answered(record); });
+}
+
+void StatisticsViewer::addSaved(std::span<const AnswerRecord> records) {
+    m_statistics.add(records);
+    if (FrmStatistik* window = frmStatistik())
+        window->refresh();
+}
+
+void StatisticsViewer::closeRequested() {
+    m_main.options().setStatisticsWanted(false);
+}
+
+void StatisticsViewer::answered(const AnswerRecord& record) {
+    m_statistics.add(record);
+    if (FrmStatistik* window = frmStatistik())
+        window->refresh();
+}
