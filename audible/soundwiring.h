@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include "messagebox.h"
 #include "pitch.h"
 #include "sound.h"
 
@@ -33,6 +34,8 @@ public slots:
 private:
     void turnOn();
     void showFailure(const QString& reason);
+    // The "Ljud" box, once the click under way is over.
+    void showBox(const QString& text, MessageIcon icon);
 
     FrmHuvud& m_main;
     Sound m_sound;
