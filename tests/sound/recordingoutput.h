@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <ostream>
 #include <vector>
 
 #include "audiooutput.h"
