@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "afterclick.h"
 #include "chordviewer.h"
 #include "frmhuvud.h"
 #include "guitar.h"
@@ -16,6 +17,8 @@ SoundWiring::SoundWiring(FrmHuvud& main, Instruments& instruments, ChordViewer& 
     : m_main(main) {
     connect(&main.options(), &Options::soundWantedChanged, this, &SoundWiring::soundWanted);
     connect(&m_sound, &Sound::failed, this, &SoundWiring::showFailure);
+    connect(&m_sound, &Sound::notice, this,
+            [this](const QString& text) { showBox(text, MessageIcon::None); });
 
     // The piano keyboard and the chord viewer are loaded afresh at every opening.
     PianoKeyboard& piano = instruments.piano();
@@ -60,7 +63,12 @@ void SoundWiring::soundWanted(bool wanted) {
 
 void SoundWiring::showFailure(const QString& reason) {
     m_main.setSoundWanted(false);
-    showMessageBox(&m_main, soundtexts::BoxTitle, reason, MessageIcon::Critical);
+    showBox(reason, MessageIcon::Critical);
+}
+
+void SoundWiring::showBox(const QString& text, MessageIcon icon) {
+    runAfterTheClick(
+        this, [this, text, icon] { showMessageBox(&m_main, soundtexts::BoxTitle, text, icon); });
 }
 
 void SoundWiring::pianoPress(PitchCode key) {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include "messagebox.h"
 #include "pitch.h"
 #include "sound.h"
 
@@ -32,6 +33,8 @@ private:
     // start turns the option off again and says why.
     void soundWanted(bool wanted);
     void showFailure(const QString& reason);
+    // The "Ljud" box, once the click under way is over.
+    void showBox(const QString& text, MessageIcon icon);
 
     FrmHuvud& m_main;
     Sound m_sound;

@@ -4,7 +4,8 @@
 // Whole-process figures of the sound, against the sound server in the
 // environment: the shared libraries and resident memory before and after
 // turning sound on, the time turnOn() takes (FluidSynth and the SoundFont
-// loaded), the time a note takes to open the closed output again, and the CPU
+// loaded), the time a note takes to open the closed output again, the time
+// turnOff() takes while a note sounds (its fade-out), and the CPU
 // used while the output is open and silent and once it has closed when idle.
 //
 // usage: sound_bench   (with a sound server; on a machine without one:
@@ -98,13 +99,17 @@ int main(int argc, char** argv) {
     clock.restart();
     sound.pianoPress(69);
     const double reopenMs = clock.nsecsElapsed() / 1e6;
-    sound.pianoRelease(69);
+    runEventLoop(200);
+    clock.restart();
+    sound.turnOff();  // the held note fades out before the output closes
+    const double turnOffMs = clock.nsecsElapsed() / 1e6;
 
     std::printf("shared libraries: %d off, %d on\n", librariesOff, sharedLibraryCount());
     std::printf("resident memory: %.1f MB off, %.1f MB on (+%.1f MB)\n", memoryOff, memoryOn,
                 memoryOn - memoryOff);
     std::printf("turnOn: %.1f ms\n", turnOnMs);
     std::printf("note that reopens the output: %.1f ms\n", reopenMs);
+    std::printf("turnOff with a note sounding: %.1f ms\n", turnOffMs);
     std::printf("CPU, output open and silent: %.1f %% of a core\n", openSilentCpu);
     std::printf("CPU, idle after the output closed: %.2f %% of a core\n", closedCpu);
     return 0;

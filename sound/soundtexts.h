@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
-// What the "Ljud" box says when sound cannot be had.
+// What the "Ljud" box says when sound cannot be had, or cannot be heard.
 namespace soundtexts {
 
 inline const QString BoxTitle = QStringLiteral("Ljud");
@@ -21,5 +22,13 @@ inline const QString NoOutput =
     QStringLiteral("Ljudet kunde inte slås på: ingen ljudutgång hittades.");
 inline const QString OutputLost = QStringLiteral(
     "Ljudet stängdes av: ljudutgången slutade fungera och gick inte att öppna igen.");
+// Sound is on, through a JACK server with no playback ports to connect it to.
+inline QString jackWithoutPlayback() {
+    return QCoreApplication::translate(
+        "soundtexts",
+        "Ljudet går till JACK, men där finns inga uppspelningsportar att ansluta det till, "
+        "så ingenting hörs. Anslut utgångarna från fluidsynth själv, till exempel i en "
+        "patchbay.");
+}
 
 }  // namespace soundtexts

@@ -10,7 +10,6 @@
 namespace {
 
 // Output buffer: 4 periods of 128 frames, 11.6 ms at 44.1 kHz.
-constexpr int PeriodSize = 128;
 constexpr int Periods = 4;
 // Several strings or keys at once stay below full scale.
 constexpr double Gain = 0.4;
@@ -49,6 +48,9 @@ std::variant<std::unique_ptr<SynthEngine>, QString> SynthEngine::create(const Op
     api->settingsSetInt(settings, "audio.realtime-prio", 0);
     api->settingsSetInt(settings, "audio.period-size", PeriodSize);
     api->settingsSetInt(settings, "audio.periods", Periods);
+    // On JACK the outputs are connected to the system's playback ports;
+    // otherwise they play into nothing until a patchbay connects them.
+    api->settingsSetInt(settings, "audio.jack.autoconnect", 1);
     // Only the samples of the two instruments are read, not the whole font.
     api->settingsSetInt(settings, "synth.dynamic-sample-loading", 1);
     api->settingsSetInt(settings, "synth.reverb.active", options.effects);

@@ -9,13 +9,7 @@
 #include <variant>
 
 #include "fluidsynthlib.h"
-
-// The two instruments: their MIDI channels and General MIDI programs, counted
-// from 0 as FluidSynth counts them.
-inline constexpr int PianoChannel = 0;
-inline constexpr int GuitarChannel = 1;
-inline constexpr int AcousticGrandProgram = 0;
-inline constexpr int NylonGuitarProgram = 24;
+#include "instrumentchannels.h"
 
 // The General MIDI SoundFont: Debian's default where one is set up, else
 // TimGM6mb from the timgm6mb-soundfont package.
@@ -35,6 +29,8 @@ public:
         bool effects = true;  // reverb and chorus
         QStringList soundFonts = SoundFontCandidates;
     };
+    // Frames in one buffer of the audio output.
+    static constexpr int PeriodSize = 128;
 
     // The engine, or the reason for the "Ljud" box why there is none.
     static std::variant<std::unique_ptr<SynthEngine>, QString> create(const Options& options);

@@ -173,7 +173,11 @@ TEST_F(SoundWiringTest, EachInstrumentSoundsItsNote) {
              QTest::keyClick(form.txtNotnamn, 'G');
          },
          {Piano, 69, true}},
-        {"A chord's diagram", [&] { clickViewer({80, 150}); }, {Guitar, 45, true}},
+        {"A chord's diagram",
+         [&] {
+             clickViewer({80, 150});
+         },
+         {Guitar, 45, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,10 +235,56 @@ TEST_F(SoundWiringTest, LostOutputShowsTheBoxAndUnchecks) {
     chooseLjud();
     emit wiring.sound().failed(soundtexts::OutputLost);
     EXPECT_FALSE(form.soundWanted());
+    QCoreApplication::processEvents();  // the box comes once the current event is over
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, soundtexts::BoxTitle);
     EXPECT_EQ(boxes.boxes[0].text, soundtexts::OutputLost);
     EXPECT_EQ(boxes.boxes[0].parent, &form);
+}
+
+// The sound server dies while sound is on: the next click on a piano key
+// answers as always and the key comes up; only then does the box tell.
+TEST_F(SoundWiringTest, KeyClickedAsTheServerDiesAnswersBeforeTheBox) {
+    const QByteArray suiteServer = qgetenv("PULSE_SERVER");
+    auto dying = std::make_unique<PulseNullSink>();
+    ASSERT_TRUE(dying->started()) << dying->error().toStdString();
+    chooseLjud();
+    ASSERT_TRUE(form.soundWanted());
+    dying->stop();
+    QTest::qWait(700);  // the output counts as stopped after half a second without a buffer
+
+    FrmKlavier* keyboard = openKeyboard();
+    PianoKey* key = keyboard->vit[keyOfPitch(MiddleC)->index];
+    struct Seen {
+        QString text;
+        bool keyDown;
+        qint16 noteIndex;
+    };
+    std::vector<Seen> seen;
+    const MessageBoxHandler recorder =
+        setMessageBoxHandler([&](QWidget*, const QString&, const QString& text, MessageIcon) {
+            seen.push_back({text, key->isDown(), form.noteIndex()});
+        });
+    const qint16 asked = form.noteIndex();
+    const QPoint at = key->mapTo(keyboard, key->rect().center());
+    // Through the window, as the window system delivers a click, so that the
+    // program sees the button held between the two.
+    QTest::mousePress(keyboard->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(seen.empty()) << "the box opened with the button down";
+    EXPECT_FALSE(wiring.sound().isOn());
+    QTest::mouseRelease(keyboard->windowHandle(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    setMessageBoxHandler(recorder);
+    dying.reset();
+    qputenv("PULSE_SERVER", suiteServer);
+
+    EXPECT_FALSE(key->isDown());
+    EXPECT_EQ(form.noteIndex(), asked + 1) << "the click gave no answer";
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, soundtexts::OutputLost);
+    EXPECT_FALSE(seen[0].keyDown) << "the box opened before the key came up";
+    EXPECT_EQ(seen[0].noteIndex, asked + 1) << "the box opened before the answer";
+    EXPECT_FALSE(form.soundWanted());
 }
 
 TEST(SoundWiringWithoutOutput, LjudShowsWhyAndStaysUnchecked) {
@@ -249,6 +299,7 @@ TEST(SoundWiringWithoutOutput, LjudShowsWhyAndStaysUnchecked) {
     form.mnuFileLjud->trigger();
     EXPECT_FALSE(form.soundWanted());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor stayed";
+    QCoreApplication::processEvents();  // the box comes once the current event is over
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Ljud"));
     EXPECT_EQ(boxes.boxes[0].text, soundtexts::NoOutput);

@@ -3,7 +3,7 @@
 
 """What the piano keys sound on a real X desktop, heard through a PulseAudio
 server of the test's own: nothing before "&Ljud", the key's pitch while it is
-on, nothing again once it is off."""
+on, nothing again once it is off; and a key clicked after the server died."""
 
 import os
 import statistics
@@ -14,7 +14,8 @@ import time
 import unittest
 from pathlib import Path
 
-from harness import Desktop, DesktopTest, Klangvik, wait_until
+from harness import (GREEN, WHITE, Desktop, DesktopTest, Klangvik, stays, wait_until,
+                     white_key_centre, white_key_of_step)
 
 PULSE_NULL_SINK = Path(__file__).with_name("pulse_null_sink")
 RATE = 44100
@@ -60,8 +61,11 @@ class PulseServer:
         return self
 
     def __exit__(self, *exc):
-        subprocess.run([str(PULSE_NULL_SINK), "stop", self.dir.name])
+        self.stop()
         self.dir.cleanup()
+
+    def stop(self):
+        subprocess.run([str(PULSE_NULL_SINK), "stop", self.dir.name], stderr=subprocess.DEVNULL)
 
     def record(self, action, seconds):
         """Records the sink's monitor while action runs and for seconds after
@@ -112,6 +116,32 @@ class Sound(DesktopTest):
                 after = pulse.record(hold_a4, 1.5)
                 self.assertEqual(max(map(abs, after)), 0.0, "a key sounded after \"&Ljud\" was off")
                 self.assertNotIn("fluidsynth", app.output().lower())
+
+    def test_key_clicked_after_the_server_died_answers_then_the_box_tells(self):
+        program = self.program()
+        with PulseServer() as pulse, Desktop() as desktop:
+            desktop.env["PULSE_SERVER"] = pulse.address
+            with Klangvik(desktop, program) as app:
+                main, keyboard = app.wait_opened()
+                app.choose("l")
+                pulse.stop()
+                time.sleep(1)  # the output counts as stopped after half a second
+
+                step = app.note_steps(desktop.grab(), main)[0]
+                key = white_key_of_step(step)
+                self.assertEqual(app.white_key_colour(keyboard, key), WHITE)
+                desktop.xdotool("mousemove", *app.at(keyboard, *white_key_centre(key)),
+                                "mousedown", 1)
+                try:
+                    self.assertTrue(stays(lambda: app.named("Ljud") is None, 0.5),
+                                    "the box opened while the button was down")
+                finally:
+                    desktop.xdotool("mouseup", 1)
+                wait_until(lambda: app.named("Ljud"), 10, "the Ljud box")
+                desktop.key("Return")
+                wait_until(lambda: not app.named("Ljud"), 10, "the Ljud box to close")
+                self.assertEqual(app.note_colours(main, [step])[0], GREEN, "no answer")
+                self.assertEqual(app.white_key_colour(keyboard, key), WHITE, "the key stayed down")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <sys/prctl.h>
 #include <csignal>
@@ -26,8 +27,10 @@ inline QString binary(const QString& name) {
 // meet; libjack in this process and in every child finds it by the variable.
 class JackServer {
 public:
-    JackServer()
-        : m_name("klangvik-midi-test-" + QString::number(QCoreApplication::applicationPid())) {
+    // The dummy driver's options, its playback channels ("-P", "0") say.
+    explicit JackServer(const QStringList& driverOptions = {})
+        : m_name("klangvik-midi-test-" + QString::number(QCoreApplication::applicationPid())),
+          m_arguments(QStringList{"--no-realtime", "-d", "dummy"} + driverOptions) {
         qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
         qputenv("JACK_NO_AUDIO_RESERVATION", "1");
         m_jackd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -50,7 +53,7 @@ public:
     JackServer(const JackServer&) = delete;
     JackServer& operator=(const JackServer&) = delete;
 
-    void start() { m_jackd.start("jackd", {"--no-realtime", "-d", "dummy"}); }
+    void start() { m_jackd.start("jackd", m_arguments); }
 
     // jackd waits some seconds for a client that went away before it ends.
     void stop() {
@@ -78,6 +81,7 @@ public:
 
 private:
     QString m_name;
+    QStringList m_arguments;
     QProcess m_jackd;
 };
 

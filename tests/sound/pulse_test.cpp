@@ -9,7 +9,6 @@
 #include <QTest>
 #include <span>
 
-#include "guitar.h"
 #include "pitchmeasure.h"
 #include "pulsefixture.h"
 #include "sound.h"
@@ -105,36 +104,6 @@ TEST_F(PulseSound, QuietOutputClosesAndTheNextNoteOpensIt) {
     EXPECT_TRUE(sound.isOutputOpen());
     ASSERT_TRUE(reopened);
     EXPECT_NEAR(*reopened / 440.0, 1.0, 0.01) << *reopened << " Hz";
-}
-
-TEST_F(PulseSound, StrumPlaysTheSoundingStringsFromTheLowest) {
-    ASSERT_EQ(sound.turnOn(), std::nullopt);
-    std::vector<int> started;
-    sound.setNoteObserver([&](const NoteEvent& e) {
-        if (e.on)
-            started.push_back(e.note);
-        EXPECT_EQ(e.channel, 1) << "not on the guitar";
-    });
-    struct Case {
-        const char* fingering;
-        std::vector<int> notes;
-    };
-    const Case cases[] = {
-        {"2x02220", {45, 52, 57, 61, 64}},  // A, low E muted
-        {"3xx0232", {50, 57, 62, 66}},      // D, two muted
-        {"1320003", {43, 47, 50, 55, 59, 67}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fingering);
-        started.clear();
-        sound.strum(fingeringOfChord(QString::fromLatin1(c.fingering)));
-        ASSERT_EQ(started.size(), 1u) << "the lowest string sounds at once";
-        for (size_t tick = 1; tick < c.notes.size(); ++tick)
-            sound.StrumTimer_Timer();
-        EXPECT_EQ(started, c.notes);
-        sound.StrumTimer_Timer();
-        EXPECT_EQ(started.size(), c.notes.size());
-    }
 }
 
 TEST(LostSoundServer, IsReportedAtTheNextNote) {

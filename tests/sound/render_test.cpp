@@ -10,6 +10,7 @@
 #include <span>
 #include <variant>
 
+#include "fadeout.h"
 #include "fretboard.h"
 #include "guitar.h"
 #include "keyboard.h"
@@ -67,6 +68,55 @@ TEST_F(Rendering, EveryFretSoundsItsNoteAnOctaveBelowTheWrittenOne) {
             expectPitch(GuitarChannel,
                         guitarSoundingNote(midiNoteOfPitch(FretPitch[fret][string])));
         }
+    }
+}
+
+// The largest change from one sample to the next.
+float largestStep(std::span<const float> samples) {
+    float largest = 0;
+    for (size_t i = 1; i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    return largest;
+}
+
+// Sound turned off mid-note fades out over a few milliseconds: it sounds on
+// for 3 to 6 ms, and no step between samples is larger than the note itself
+// made while it played (a cut steps from wherever the wave stands to nothing).
+TEST(TurningOff, MidNoteFadesOutWithoutAClick) {
+    auto created = SynthEngine::create({});  // reverb and chorus, as the program plays
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<SynthEngine>>(created));
+    const auto& engine = *std::get<std::unique_ptr<SynthEngine>>(created);
+    const FluidSynthApi& api = engine.api();
+    const size_t millisecond = size_t(engine.sampleRate() / 1000);
+    // What the fade's own slope adds to a step, at most.
+    constexpr float Slack = 0.002f;
+    struct Case {
+        int channel;
+        int note;
+    };
+    const Case cases[] = {{PianoChannel, 41},
+                          {PianoChannel, 69},
+                          {PianoChannel, 96},
+                          {GuitarChannel, 40},
+                          {GuitarChannel, 76}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "channel " << c.channel << " note " << c.note);
+        FadeOut fade(engine.sampleRate());
+        api.noteOn(engine.synth(), c.channel, c.note, 100);
+        const std::vector<float> playing = renderAsPlayed(engine, fade, 0.2);
+        fade.start();
+        const std::vector<float> fading = renderAsPlayed(engine, fade, 0.05);
+        EXPECT_TRUE(fade.isDone());
+        api.allSoundsOff(engine.synth(), -1);
+
+        const auto lastSounding =
+            std::find_if(fading.rbegin(), fading.rend(), [](float sample) { return sample != 0; });
+        const size_t soundedFor = fading.rend() - lastSounding;
+        EXPECT_GE(soundedFor, 3 * millisecond) << "cut off";
+        EXPECT_LE(soundedFor, 6 * millisecond) << "sounding on";
+        std::vector<float> turningOff{playing.back()};
+        turningOff.insert(turningOff.end(), fading.begin(), fading.end());
+        EXPECT_LE(largestStep(turningOff), largestStep(playing) + Slack);
     }
 }
 
