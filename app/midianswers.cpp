@@ -4,6 +4,7 @@
 #include "midianswers.h"
 
 #include <QApplication>
+#include <QEvent>
 
 #include "frmhuvud.h"
 #include "instruments.h"
@@ -25,9 +26,17 @@ AnswerInstrument answerInstrument(Instrument instrument) {
 
 MidiAnswers::MidiAnswers(MidiInput& input, FrmHuvud& main, Instruments& instruments,
                          const WindowShell& shell)
-    : m_main(main), m_instruments(instruments), m_shell(shell) {
+    : m_input(input), m_main(main), m_instruments(instruments), m_shell(shell) {
     connect(&input, &MidiInput::notePressed, this, &MidiAnswers::notePressed);
     connect(&input, &MidiInput::noteReleased, this, &MidiAnswers::noteReleased);
+    // A modal box blocks the main window as it opens.
+    main.installEventFilter(this);
+}
+
+bool MidiAnswers::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked)
+        releaseAllHeld();
+    return QObject::eventFilter(watched, event);
 }
 
 MainWindowState MidiAnswers::mainWindowState() const {
@@ -54,10 +63,17 @@ void MidiAnswers::noteReleased(int midiNote) {
     showHeld(midiNote, false);
 }
 
+void MidiAnswers::releaseAllHeld() {
+    m_input.releaseAllHeld();
+}
+
 void MidiAnswers::showHeld(int midiNote, bool held) {
+    const PitchCode key = pitchOfMidiNote(midiNote);
     FrmKlavier* keyboard = m_instruments.piano().frmKlavier();
-    if (!keyboard)
-        return;
-    keyboard->setKeyHeld(pitchOfMidiNote(midiNote), held);
-    emit pianoKeyHeld(pitchOfMidiNote(midiNote), held);
+    if (keyboard)
+        keyboard->setKeyHeld(key, held);
+    // A key pressed on the piano comes up even when the keyboard window has
+    // closed since, as it does when another instrument is chosen.
+    if (keyboard || !held)
+        emit pianoKeyHeld(key, held);
 }

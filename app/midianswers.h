@@ -18,7 +18,8 @@ class WindowShell;
 // that pitch would, while the main window may be answered on. Each key is
 // judged when it reaches the user-interface thread, so one that arrives while
 // the result box is open answers nothing and is not kept. A key held down
-// shows pressed on the piano window.
+// shows pressed on the piano window and sounds until it is let go; every held
+// key is let go when a box opens.
 class MidiAnswers : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +29,14 @@ public:
     void notePressed(int midiNote);
     void noteReleased(int midiNote);
 
+    // Lets go of every key held on the MIDI keyboards, drawn and sounding, as
+    // their own releases would: for when the instrument changes or the
+    // program hides. Their own releases, when they come, do nothing more.
+    void releaseAllHeld();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A key of the on-screen piano held down or let go from the MIDI keyboard.
     void pianoKeyHeld(PitchCode key, bool held);
@@ -36,6 +45,7 @@ private:
     MainWindowState mainWindowState() const;
     void showHeld(int midiNote, bool held);
 
+    MidiInput& m_input;
     FrmHuvud& m_main;
     Instruments& m_instruments;
     const WindowShell& m_shell;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "heldkeys.h"
 #include "midigate.h"
 #include "midinote.h"
 #include "midisources.h"
@@ -118,6 +119,38 @@ TEST(MidiPressAnswers, PianoAndGuitarWhileTheMainWindowStandsStill) {
             << "instrument " << int(c.instrument) << ", opened " << c.window.opened << ", hidden "
             << c.window.hidden << ", sliding " << c.window.sliding << ", closing "
             << c.window.closing << ", box " << c.modalBoxOpen;
+}
+
+TEST(HeldKeys, AReleaseCountsOnlyWhereItsKeyIsHeld) {
+    HeldKeys held;
+    held.press("alsa", 60);
+    held.press("alsa", 60);  // no release came between
+    held.press("jack", 62);
+    EXPECT_FALSE(held.release("alsa", 62)) << "held on another inlet";
+    EXPECT_FALSE(held.release("alsa", 64)) << "never pressed";
+    EXPECT_TRUE(held.release("alsa", 60));
+    EXPECT_FALSE(held.release("alsa", 60)) << "already up";
+    EXPECT_TRUE(held.release("jack", 62));
+}
+
+TEST(HeldKeys, AnInletsKeysOrAllAreLetGoEachOnceAndTheirLateReleasesAreNone) {
+    HeldKeys held;
+    held.press("Keyboard A:out 20:0", 64);
+    held.press("Keyboard A:out 20:0", 60);
+    held.press("Keyboard B:out 24:0", 60);
+    held.press("jack", 67);
+    held.press("jack", 60);
+
+    EXPECT_EQ(held.releaseFrom({"Keyboard A:out 20:0", "jack", "gone before"}),
+              (std::vector<int>{60, 64, 67}));
+    EXPECT_FALSE(held.release("Keyboard A:out 20:0", 64));
+    EXPECT_FALSE(held.release("jack", 67));
+    EXPECT_EQ(held.releaseFrom({"jack"}), std::vector<int>{});
+
+    held.press("alsa", 72);
+    EXPECT_EQ(held.releaseAll(), (std::vector<int>{60, 72}));
+    EXPECT_FALSE(held.release("Keyboard B:out 24:0", 60));
+    EXPECT_EQ(held.releaseAll(), std::vector<int>{});
 }
 
 TEST(MidiSystem, LooksForTheSequencerThisUsersJackServerAndPipeWire) {
