@@ -25,8 +25,12 @@ AnswerInstrument answerInstrument(Instrument instrument) {
 }  // namespace
 
 MidiAnswers::MidiAnswers(MidiInput& input, FrmHuvud& main, Instruments& instruments,
-                         const WindowShell& shell)
-    : m_input(input), m_main(main), m_instruments(instruments), m_shell(shell) {
+                         const WindowShell& shell, Clock clock)
+    : m_input(input),
+      m_main(main),
+      m_instruments(instruments),
+      m_shell(shell),
+      m_clock(std::move(clock)) {
     connect(&input, &MidiInput::notePressed, this, &MidiAnswers::notePressed);
     connect(&input, &MidiInput::noteReleased, this, &MidiAnswers::noteReleased);
     // A modal box blocks the main window as it opens.
@@ -48,6 +52,8 @@ MainWindowState MidiAnswers::mainWindowState() const {
 
 void MidiAnswers::notePressed(int midiNote) {
     showHeld(midiNote, true);
+    if (!m_struckTogether.answers(m_clock()))
+        return;
     const Instrument instrument = m_main.instrument();
     if (!midiPressAnswers(answerInstrument(instrument), mainWindowState(),
                           QApplication::activeModalWidget() != nullptr))

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include "frmklavier.h"
 #include "midigate.h"
 #include "pitch.h"
 
@@ -17,14 +18,16 @@ class WindowShell;
 // the chosen instrument's entry, as a click on that piano key or a fret of
 // that pitch would, while the main window may be answered on. Each key is
 // judged when it reaches the user-interface thread, so one that arrives while
-// the result box is open answers nothing and is not kept. A key held down
-// shows pressed on the piano window and sounds until it is let go; every held
-// key is let go when a box opens.
+// the result box is open answers nothing and is not kept. Keys struck
+// together answer once, with the first of them. A key held down shows pressed
+// on the piano window and sounds until it is let go; every held key is let go
+// when a box opens.
 class MidiAnswers : public QObject {
     Q_OBJECT
 public:
+    // The clock tells when each key goes down.
     MidiAnswers(MidiInput& input, FrmHuvud& main, Instruments& instruments,
-                const WindowShell& shell);
+                const WindowShell& shell, Clock clock = steadyClock());
 
     void notePressed(int midiNote);
     void noteReleased(int midiNote);
@@ -49,4 +52,6 @@ private:
     FrmHuvud& m_main;
     Instruments& m_instruments;
     const WindowShell& m_shell;
+    Clock m_clock;
+    StruckTogether m_struckTogether;
 };

@@ -9,3 +9,10 @@ bool midiPressAnswers(AnswerInstrument instrument, MainWindowState window, bool 
     const bool ready = window.opened && !window.hidden && !window.sliding && !window.closing;
     return ready && !modalBoxOpen;
 }
+
+bool StruckTogether::answers(double now) {
+    if (m_groupStart && now - *m_groupStart <= StruckTogetherSeconds)
+        return false;
+    m_groupStart = now;
+    return true;
+}

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+
 // The instrument that judges the answers.
 enum class AnswerInstrument { Piano, Guitar, NoteNames };
 
@@ -18,3 +20,17 @@ struct MainWindowState {
 // the main window stands open and still, and no box waits for the user. With
 // note names the answer is a typed letter, so a MIDI key gives none.
 bool midiPressAnswers(AnswerInstrument instrument, MainWindowState window, bool modalBoxOpen);
+
+// Keys struck together, as in a chord or by a hand coming to rest on the
+// keyboard, give one answer: a key that goes down within StruckTogetherSeconds
+// of the first key of its group joins the group and answers nothing; the
+// first key answers for them all. A key after that starts a new group.
+inline constexpr double StruckTogetherSeconds = 0.030;
+class StruckTogether {
+public:
+    // A key goes down at now (in seconds from any start); true when it answers.
+    bool answers(double now);
+
+private:
+    std::optional<double> m_groupStart;
+};

@@ -129,7 +129,12 @@ protected:
     WindowShell shell{form, instruments.piano(), chords,
                       Desktop{[] { return 768.0 * 15; }, [] { return false; }, [](int) {}}};
     MidiInput input;
-    MidiAnswers answers{input, form, instruments, shell};
+    // Each key going down reads the clock once: keys go down a second apart
+    // unless a test strikes them closer together.
+    double seconds = 0;
+    double secondsBetweenKeys = 1;
+    MidiAnswers answers{input, form, instruments, shell,
+                        [this] { return seconds += secondsBetweenKeys; }};
 };
 
 TEST_F(MidiAnswersJack, KeyboardsBeforeAndAfterTheStartAnswerOnPianoAndGuitar) {
@@ -181,6 +186,32 @@ TEST_F(MidiAnswersJack, AHeldKeyShowsPressed) {
         for (PianoKey* k : keyboard()->svart)
             EXPECT_FALSE(k->isDown());
     }
+}
+
+// A chord, or a hand coming to rest on the keys: the keys that go down within
+// 30 ms of the first answer once, with the first; all of them sound and show
+// held.
+TEST_F(MidiAnswersJack, KeysStruckTogetherAnswerOnceWithTheFirst) {
+    Keyboard keys("Keyboard");
+    ASSERT_TRUE(keys.waitUntilReady());
+    start();
+    constexpr int E4 = 64, G4 = 67, D4 = 62;
+    ask({MiddleCCode, pitchOfMidiNote(D4)});
+    QSignalSpy sounding(&answers, &MidiAnswers::pianoKeyHeld);
+
+    secondsBetweenKeys = 0.001;
+    ASSERT_TRUE(hold(keys, {MiddleC, E4, G4}));
+    EXPECT_EQ(form.noteIndex(), 1);
+    EXPECT_EQ(noteColour(0), Green);
+    ASSERT_EQ(sounding.count(), 3);
+    for (const int note : {MiddleC, E4, G4}) {
+        EXPECT_TRUE(key(pitchOfMidiNote(note))->isDown()) << note;
+    }
+
+    secondsBetweenKeys = 1;
+    ASSERT_TRUE(play(keys, D4));
+    EXPECT_EQ(form.noteIndex(), 2);
+    EXPECT_EQ(noteColour(1), Green);
 }
 
 // Keys whose releases may never come are let go at once, drawn and sounding,

@@ -121,6 +121,30 @@ TEST(MidiPressAnswers, PianoAndGuitarWhileTheMainWindowStandsStill) {
             << c.window.closing << ", box " << c.modalBoxOpen;
 }
 
+TEST(StruckTogether, KeysWithin30MsOfTheFirstAnswerOnce) {
+    struct Case {
+        const char* what;
+        std::vector<double> millisecondsDown;
+        std::vector<bool> answers;
+    };
+    const Case cases[] = {
+        {"three keys within a millisecond", {0, 0.4, 1}, {true, false, false}},
+        {"a chord spread over 29 ms", {1000, 1010, 1029}, {true, false, false}},
+        {"just after the group", {0, 29, 31}, {true, false, true}},
+        {"counted from the first key, not the last",
+         {0, 20, 40, 60, 90},
+         {true, false, true, false, true}},
+        {"keys played one by one", {0, 400, 800}, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        StruckTogether rule;
+        std::vector<bool> answers;
+        for (const double ms : c.millisecondsDown)
+            answers.push_back(rule.answers(ms / 1000));
+        EXPECT_EQ(answers, c.answers) << c.what;
+    }
+}
+
 TEST(HeldKeys, AReleaseCountsOnlyWhereItsKeyIsHeld) {
     HeldKeys held;
     held.press("alsa", 60);
