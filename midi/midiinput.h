@@ -19,7 +19,8 @@ class MidiPorts;
 // (PipeWire included), and the input port "Klangvik" for patchbays. Keys
 // arrive as signals on the UI thread. A key held down when its keyboard is
 // unplugged or its MIDI system stops is let go then, since its release will
-// never come.
+// never come. On JACK, where every keyboard plays into the program's one
+// port, a source that goes lets go of all the keys held through that port.
 class MidiInput : public QObject {
     Q_OBJECT
 public:
