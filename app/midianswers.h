@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include "frmklavier.h"
+#include "struckkeys.h"
 #include "pitch.h"
 
 class FrmHuvud;
@@ -16,16 +18,27 @@ class WindowShell;
 // the chosen instrument's entry, as a click on that piano key or a fret of
 // that pitch would, while the main window may be answered on. Each key is
 // judged when it reaches the user-interface thread, so one that arrives while
-// the result box is open answers nothing and is not kept. A key held down
-// shows pressed on the piano window.
+// the result box is open answers nothing and is not kept. Keys struck
+// together answer once, with the first of them. A key held down shows pressed
+// on the piano window and sounds until it is let go; every held key is let go
+// when a box opens.
 class MidiAnswers : public QObject {
     Q_OBJECT
 public:
+    // The clock tells when each key goes down.
     MidiAnswers(MidiInput& input, FrmHuvud& main, Instruments& instruments,
-                const WindowShell& shell);
+                const WindowShell& shell, Clock clock = steadyClock());
 
     void notePressed(int midiNote);
     void noteReleased(int midiNote);
+
+    // Lets go of every key held on the MIDI keyboards, drawn and sounding, as
+    // their own releases would: for when the instrument changes or the
+    // program hides. Their own releases, when they come, do nothing more.
+    void releaseAllHeld();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A key of the on-screen piano held down or let go from the MIDI keyboard.
@@ -34,7 +47,10 @@ signals:
 private:
     void showHeld(int midiNote, bool held);
 
+    MidiInput& m_input;
     FrmHuvud& m_main;
     Instruments& m_instruments;
     const WindowShell& m_shell;
+    Clock m_clock;
+    StruckTogether m_struckTogether;
 };

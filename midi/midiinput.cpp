@@ -28,6 +28,9 @@ void MidiInput::start() {
 void MidiInput::openSystems(MidiSystemsSeen seen) {
     m_systemsOpened = std::move(seen);
     m_ports.reset();
+    // After the keys the closed ports had sent still on their way.
+    QMetaObject::invokeMethod(
+        this, [this] { emitReleases(m_held.releaseAll()); }, Qt::QueuedConnection);
     // With no MIDI system on the machine the libraries stay unloaded.
     if (m_systemsOpened.empty())
         QMetaObject::invokeMethod(this, &MidiInput::ready, Qt::QueuedConnection);
@@ -37,16 +40,9 @@ void MidiInput::openSystems(MidiSystemsSeen seen) {
 
 void MidiInput::open() {
     const QString modulePath = QCoreApplication::applicationDirPath() + '/' + MidiModuleName;
-    const MidiPorts::NoteSink sink = [this](MidiNoteEvent event) {
+    const MidiPorts::NoteSink sink = [this](MidiNoteEvent event, const std::string& inlet) {
         QMetaObject::invokeMethod(
-            this,
-            [this, event] {
-                if (event.kind == MidiNoteEvent::Kind::Press)
-                    emit notePressed(event.note);
-                else
-                    emit noteReleased(event.note);
-            },
-            Qt::QueuedConnection);
+            this, [this, event, inlet] { receive(event, inlet); }, Qt::QueuedConnection);
     };
     m_opening = std::async(std::launch::async, [this, modulePath, sink] {
         // The module stays loaded for the rest of the run.
@@ -63,6 +59,24 @@ void MidiInput::adoptPorts() {
     emit ready();
 }
 
+void MidiInput::receive(MidiNoteEvent event, const std::string& inlet) {
+    if (event.kind == MidiNoteEvent::Kind::Press) {
+        m_held.press(inlet, event.note);
+        emit notePressed(event.note);
+    } else if (m_held.release(inlet, event.note)) {
+        emit noteReleased(event.note);
+    }
+}
+
+void MidiInput::emitReleases(const std::vector<int>& notes) {
+    for (const int note : notes)
+        emit noteReleased(note);
+}
+
+void MidiInput::releaseAllHeld() {
+    emitReleases(m_held.releaseAll());
+}
+
 QStringList MidiInput::connectedSources() const {
     QStringList names;
     if (m_ports)
@@ -77,8 +91,14 @@ void MidiInput::TimerRescan_Timer() {
     MidiSystemsSeen seen = midiSystemsSeen();
     // A MIDI system that started, stopped or started again: the connections
     // to a server that went are dead, so every system is opened afresh.
-    if (seen != m_systemsOpened)
+    if (seen != m_systemsOpened) {
         openSystems(std::move(seen));
-    else if (m_ports)
-        m_ports->rescan();
+    } else if (m_ports) {
+        const std::vector<std::string> lost = m_ports->rescan();
+        // After the keys the vanished sources had sent still on their way.
+        if (!lost.empty())
+            QMetaObject::invokeMethod(
+                this, [this, lost] { emitReleases(m_held.releaseFrom(lost)); },
+                Qt::QueuedConnection);
+    }
 }

@@ -9,13 +9,18 @@
 #include <future>
 #include <memory>
 
+#include "heldkeys.h"
+#include "midinote.h"
 #include "midisystem.h"
 
 class MidiPorts;
 
 // The MIDI keyboards: every source the computer offers, on ALSA and JACK
 // (PipeWire included), and the input port "Klangvik" for patchbays. Keys
-// arrive as signals on the UI thread.
+// arrive as signals on the UI thread. A key held down when its keyboard is
+// unplugged or its MIDI system stops is let go then, since its release will
+// never come. On JACK, where every keyboard plays into the program's one
+// port, a source that goes lets go of all the keys held through that port.
 class MidiInput : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +43,10 @@ public:
     // rescan timer calls it.
     void TimerRescan_Timer();
 
+    // Lets go of every key held down: each emits noteReleased, and its own
+    // release, when it comes, is none.
+    void releaseAllHeld();
+
 signals:
     void notePressed(int midiNote);
     void noteReleased(int midiNote);
@@ -48,9 +57,12 @@ private:
     void openSystems(MidiSystemsSeen seen);
     void open();
     void adoptPorts();
+    void receive(MidiNoteEvent event, const std::string& inlet);
+    void emitReleases(const std::vector<int>& notes);
 
     QTimer m_rescan;
     std::future<std::unique_ptr<MidiPorts>> m_opening;
     std::unique_ptr<MidiPorts> m_ports;
     MidiSystemsSeen m_systemsOpened;
+    HeldKeys m_held;
 };

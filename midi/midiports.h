@@ -14,14 +14,17 @@
 // libraries it pulls in stay out of the program's launch.
 class MidiPorts {
 public:
-    // Called on RtMidi's own threads.
-    using NoteSink = std::function<void(MidiNoteEvent)>;
+    // Called on RtMidi's own threads with a key and the inlet it came in by:
+    // the connection of one ALSA source, or the program's own port on a MIDI
+    // system, which every JACK source and every patchbay connection reach.
+    using NoteSink = std::function<void(MidiNoteEvent, const std::string& inlet)>;
 
     virtual ~MidiPorts() = default;
 
     // Connects the sources that appeared since the last scan and forgets
-    // those that vanished.
-    virtual void rescan() = 0;
+    // those that vanished. Returns the inlets that lost a source: the keys
+    // held through them will not come up.
+    virtual std::vector<std::string> rescan() = 0;
 
     // The connected sources, by port name.
     virtual std::vector<std::string> connectedSources() const = 0;

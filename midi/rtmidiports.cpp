@@ -6,6 +6,7 @@
 #include <alsa/asoundlib.h>
 #include <jack/jack.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -41,16 +42,34 @@ private:
     std::streambuf* m_cerr;
 };
 
-void receive(double, std::vector<unsigned char>* message, void* sink) {
-    if (const std::optional<MidiNoteEvent> event = classifyMidiMessage(*message))
-        (*static_cast<MidiPorts::NoteSink*>(sink))(*event);
-}
+// Where keys come in: an RtMidi input, whose keys reach the sink with the
+// inlet's name.
+class Inlet {
+public:
+    Inlet(RtMidi::Api api, std::string name, MidiPorts::NoteSink* sink)
+        : m_name(std::move(name)),
+          m_sink(sink),
+          m_input(std::make_unique<RtMidiIn>(api, MidiClientName)) {
+        m_input->setCallback(receive, this);
+    }
+    Inlet(const Inlet&) = delete;
+    Inlet& operator=(const Inlet&) = delete;
 
-std::unique_ptr<RtMidiIn> newInput(RtMidi::Api api, MidiPorts::NoteSink* sink) {
-    auto input = std::make_unique<RtMidiIn>(api, MidiClientName);
-    input->setCallback(receive, sink);
-    return input;
-}
+    const std::string& name() const { return m_name; }
+    RtMidiIn& input() { return *m_input; }
+
+private:
+    static void receive(double, std::vector<unsigned char>* message, void* inlet) {
+        const auto* self = static_cast<const Inlet*>(inlet);
+        if (const std::optional<MidiNoteEvent> event = classifyMidiMessage(*message))
+            (*self->m_sink)(*event, self->m_name);
+    }
+
+    std::string m_name;
+    MidiPorts::NoteSink* m_sink;
+    // Last: the input and its thread end before what they call goes.
+    std::unique_ptr<RtMidiIn> m_input;
+};
 
 std::vector<std::string> portNames(RtMidiIn& input) {
     std::vector<std::string> names;
@@ -76,39 +95,54 @@ std::optional<unsigned int> portNumber(RtMidiIn& input, const std::string& name)
 // dropped with its input. RtMidi's JACK input connects every port opened on
 // it to its one JACK port, so JACK has a single client for all sources, and
 // the server removes a vanished source's connection itself.
+//
+// Which source a key came from is known only where it has an input of its
+// own. Keys that came in by the program's own port are taken to have lost
+// their source when any source of the system vanishes.
 class MidiSystemPorts {
 public:
-    MidiSystemPorts(MidiSystem system, std::unique_ptr<RtMidiIn> own, MidiPorts::NoteSink* sink)
+    MidiSystemPorts(MidiSystem system, std::unique_ptr<Inlet> own, MidiPorts::NoteSink* sink)
         : m_system(system), m_own(std::move(own)), m_sink(sink) {}
 
     MidiSystem system() const { return m_system; }
-    std::vector<std::string> sources() { return portNames(*m_own); }
+    std::vector<std::string> sources() { return portNames(m_own->input()); }
 
-    void keepOnly(const std::set<std::string>& present) {
-        std::erase_if(m_alsaInputs,
-                      [&](const auto& input) { return !present.contains(input.first); });
+    // Forgets the sources that vanished; returns the inlets that lost one.
+    std::vector<std::string> keepOnly(const std::set<std::string>& present) {
+        std::vector<std::string> lost;
+        std::erase_if(m_alsaInputs, [&](const auto& input) {
+            const bool gone = !present.contains(input.first);
+            if (gone)
+                lost.push_back(input.first);
+            return gone;
+        });
         std::erase_if(m_jackSources,
                       [&](const std::string& name) { return !present.contains(name); });
+        if (!std::includes(present.begin(), present.end(), m_seen.begin(), m_seen.end()))
+            lost.push_back(m_own->name());
+        m_seen = present;
+        return lost;
     }
 
     void connect(const std::string& name) {
         if (isConnected(name))
             return;
         if (m_system == MidiSystem::Jack) {
-            if (const std::optional<unsigned int> port = portNumber(*m_own, name)) {
-                m_own->openPort(*port, MidiClientName);
+            if (const std::optional<unsigned int> port = portNumber(m_own->input(), name)) {
+                m_own->input().openPort(*port, MidiClientName);
                 m_jackSources.insert(name);
             }
             return;
         }
         const QuietOpening quiet;
         try {
-            std::unique_ptr<RtMidiIn> input = newInput(RtMidi::LINUX_ALSA, m_sink);
-            input->setErrorCallback(ignoreMidiError);
-            if (const std::optional<unsigned int> port = portNumber(*input, name)) {
-                input->openPort(*port, MidiClientName);
-                if (input->isPortOpen())
-                    m_alsaInputs.emplace(name, std::move(input));
+            auto inlet = std::make_unique<Inlet>(RtMidi::LINUX_ALSA, name, m_sink);
+            RtMidiIn& input = inlet->input();
+            input.setErrorCallback(ignoreMidiError);
+            if (const std::optional<unsigned int> port = portNumber(input, name)) {
+                input.openPort(*port, MidiClientName);
+                if (input.isPortOpen())
+                    m_alsaInputs.emplace(name, std::move(inlet));
             }
         } catch (const RtMidiError&) {
             // The sequencer refused a new client: the next scan tries again.
@@ -127,21 +161,22 @@ private:
     }
 
     MidiSystem m_system;
-    std::unique_ptr<RtMidiIn> m_own;
+    std::unique_ptr<Inlet> m_own;
     MidiPorts::NoteSink* m_sink;
-    std::map<std::string, std::unique_ptr<RtMidiIn>> m_alsaInputs;
+    std::map<std::string, std::unique_ptr<Inlet>> m_alsaInputs;
     std::set<std::string> m_jackSources;
+    std::set<std::string> m_seen;
 };
 
 // The client with the program's own port "Klangvik", or null when the system
-// does not open.
-std::unique_ptr<RtMidiIn> openOwnPort(RtMidi::Api api, MidiPorts::NoteSink* sink) {
+// does not open. Its keys come in by the inlet named after the system.
+std::unique_ptr<Inlet> openOwnPort(RtMidi::Api api, MidiPorts::NoteSink* sink) {
     const QuietOpening quiet;
     try {
-        std::unique_ptr<RtMidiIn> own = newInput(api, sink);
+        auto own = std::make_unique<Inlet>(api, RtMidi::getApiName(api), sink);
         // Without an error callback RtMidi throws when the system is not there.
-        own->openVirtualPort(MidiClientName);
-        own->setErrorCallback(ignoreMidiError);
+        own->input().openVirtualPort(MidiClientName);
+        own->input().setErrorCallback(ignoreMidiError);
         return own;
     } catch (const RtMidiError&) {
         return nullptr;
@@ -168,18 +203,20 @@ public:
             const std::optional<MidiSystem> system = systemOf(api);
             if (!system)
                 continue;
-            if (std::unique_ptr<RtMidiIn> own = openOwnPort(api, &m_sink))
+            if (std::unique_ptr<Inlet> own = openOwnPort(api, &m_sink))
                 m_systems.emplace_back(*system, std::move(own), &m_sink);
         }
     }
 
     bool opened() const { return !m_systems.empty(); }
 
-    void rescan() override {
+    std::vector<std::string> rescan() override {
         std::vector<MidiSource> seen;
+        std::vector<std::string> lost;
         for (MidiSystemPorts& system : m_systems) {
             const std::vector<std::string> names = system.sources();
-            system.keepOnly({names.begin(), names.end()});
+            const std::vector<std::string> lostHere = system.keepOnly({names.begin(), names.end()});
+            lost.insert(lost.end(), lostHere.begin(), lostHere.end());
             for (const std::string& name : names)
                 seen.push_back({system.system(), name});
         }
@@ -187,6 +224,7 @@ public:
             for (MidiSystemPorts& system : m_systems)
                 if (system.system() == source.system)
                     system.connect(source.name);
+        return lost;
     }
 
     std::vector<std::string> connectedSources() const override {

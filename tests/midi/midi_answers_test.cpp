@@ -30,6 +30,28 @@ namespace {
 
 const QColor Black(0, 0, 0), Green(0, 255, 0), Red(255, 0, 0);
 
+// The real boxes, with their own event loops, while it lives.
+struct RealBoxes {
+    MessageBoxHandler previous = setMessageBoxHandler({});
+    ~RealBoxes() { setMessageBoxHandler(previous); }
+};
+
+// Runs inBox once a box is open, then closes it with its OK button.
+void whenABoxOpens(const std::function<void()>& inBox) {
+    auto* watch = new QTimer;
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, [watch, inBox] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watch->stop();
+        watch->deleteLater();
+        inBox();
+        box->button(QMessageBox::Ok)->click();
+    });
+    watch->start();
+}
+
 // MIDI notes and the pitch codes they stand for.
 constexpr int MiddleC = 60, CSharp4 = 61, A4 = 69, ASharp4 = 70, C2 = 36;
 constexpr PitchCode MiddleCCode = 14, A4Code = 19;
@@ -84,6 +106,17 @@ protected:
         return false;
     }
 
+    // Holds keys down; true once their presses have reached the program.
+    bool hold(Keyboard& keys, std::initializer_list<int> notes) {
+        QSignalSpy pressed(&input, &MidiInput::notePressed);
+        QByteArray lines;
+        for (const int note : notes)
+            lines += "on " + QByteArray::number(note) + '\n';
+        keys.send(lines.trimmed());
+        return QTest::qWaitFor([&] { return pressed.count() == int(notes.size()); },
+                               WaitMilliseconds);
+    }
+
     QColor noteColour(int note) const { return form.bldNot[note]->fillColor(); }
     PianoKey* key(PitchCode code) {
         const KeyRef ref = *keyOfPitch(code);
@@ -97,7 +130,12 @@ protected:
     WindowShell shell{form, instruments.piano(), chords,
                       Desktop{[] { return 768.0 * 15; }, [] { return false; }, [](int) {}}};
     MidiInput input;
-    MidiAnswers answers{input, form, instruments, shell};
+    // Each key going down reads the clock once: keys go down a second apart
+    // unless a test strikes them closer together.
+    double seconds = 0;
+    double secondsBetweenKeys = 1;
+    MidiAnswers answers{input, form, instruments, shell,
+                        [this] { return seconds += secondsBetweenKeys; }};
 };
 
 TEST_F(MidiAnswersJack, KeyboardsBeforeAndAfterTheStartAnswerOnPianoAndGuitar) {
@@ -151,6 +189,102 @@ TEST_F(MidiAnswersJack, AHeldKeyShowsPressed) {
     }
 }
 
+// A chord, or a hand coming to rest on the keys: the keys that go down within
+// 30 ms of the first answer once, with the first; all of them sound and show
+// held.
+TEST_F(MidiAnswersJack, KeysStruckTogetherAnswerOnceWithTheFirst) {
+    Keyboard keys("Keyboard");
+    ASSERT_TRUE(keys.waitUntilReady());
+    start();
+    constexpr int E4 = 64, G4 = 67, D4 = 62;
+    ask({MiddleCCode, pitchOfMidiNote(D4)});
+    QSignalSpy sounding(&answers, &MidiAnswers::pianoKeyHeld);
+
+    secondsBetweenKeys = 0.001;
+    ASSERT_TRUE(hold(keys, {MiddleC, E4, G4}));
+    EXPECT_EQ(form.noteIndex(), 1);
+    EXPECT_EQ(noteColour(0), Green);
+    ASSERT_EQ(sounding.count(), 3);
+    for (const int note : {MiddleC, E4, G4}) {
+        EXPECT_TRUE(key(pitchOfMidiNote(note))->isDown()) << note;
+    }
+
+    secondsBetweenKeys = 1;
+    ASSERT_TRUE(play(keys, D4));
+    EXPECT_EQ(form.noteIndex(), 2);
+    EXPECT_EQ(noteColour(1), Green);
+}
+
+// Keys whose releases may never come are let go at once, drawn and sounding,
+// with the signals of their own releases; those releases, when they come,
+// change nothing.
+TEST_F(MidiAnswersJack, HeldKeysAreLetGoWhenAskedAndWhenABoxOpens) {
+    const RealBoxes realBoxes;
+    Keyboard keys("Keyboard");
+    ASSERT_TRUE(keys.waitUntilReady());
+    start();
+    const PitchCode CSharp4Code = pitchOfMidiNote(CSharp4);
+    const struct {
+        const char* what;
+        std::function<void()> letGo;
+    } cases[] = {
+        {"asked", [&] { answers.releaseAllHeld(); }},
+        {"a box opens",
+         [&] {
+             whenABoxOpens([&] { EXPECT_FALSE(key(MiddleCCode)->isDown()) << "box open"; });
+             showMessageBox(&form, "Klangvik", "Test", MessageIcon::None);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(hold(keys, {MiddleC, CSharp4}));
+        QSignalSpy released(&input, &MidiInput::noteReleased);
+        QSignalSpy sounding(&answers, &MidiAnswers::pianoKeyHeld);
+        c.letGo();
+        EXPECT_FALSE(key(MiddleCCode)->isDown());
+        EXPECT_FALSE(key(CSharp4Code)->isDown());
+        ASSERT_EQ(sounding.count(), 2);
+        EXPECT_EQ(sounding[0], (QVariantList{MiddleCCode, false}));
+        EXPECT_EQ(sounding[1], (QVariantList{CSharp4Code, false}));
+
+        keys.send("off 60\noff 61");
+        ASSERT_TRUE(play(keys, A4));  // after those releases
+        EXPECT_EQ(released.count(), 3);
+        EXPECT_EQ(sounding.count(), 4);
+    }
+}
+
+// A key held when another instrument is chosen stops sounding when it is let
+// go, though the piano window that drew it has closed.
+TEST_F(MidiAnswersJack, AKeyHeldOverAChangeOfInstrumentStopsSounding) {
+    Keyboard keys("Keyboard");
+    ASSERT_TRUE(keys.waitUntilReady());
+    start();
+    const struct {
+        const char* what;
+        std::function<void()> letGo;
+    } cases[] = {
+        {"by the key", [&] { keys.send("off 60"); }},
+        {"by the program", [&] { answers.releaseAllHeld(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        instruments.choose(Instrument::Piano);
+        while (keyboard()->isOpening())
+            keyboard()->TimerLoad_Timer();
+        ASSERT_TRUE(hold(keys, {MiddleC}));
+        instruments.choose(Instrument::Guitar);
+        while (!instruments.piano().closingStep()) {
+        }
+        ASSERT_EQ(keyboard(), nullptr);
+
+        QSignalSpy sounding(&answers, &MidiAnswers::pianoKeyHeld);
+        c.letGo();
+        ASSERT_TRUE(sounding.count() == 1 || sounding.wait(WaitMilliseconds));
+        EXPECT_EQ(sounding[0], (QVariantList{MiddleCCode, false}));
+    }
+}
+
 // A key played while the main window may not be answered on is lost.
 TEST_F(MidiAnswersJack, NothingAnswersInNoteNamesModeOrWhileTheWindowIsAway) {
     Keyboard keys("Keyboard");
@@ -186,11 +320,7 @@ TEST_F(MidiAnswersJack, NothingAnswersInNoteNamesModeOrWhileTheWindowIsAway) {
 // The sixteenth answer opens the result box with its own event loop: a key
 // that arrives while the box is open answers nothing then or after it.
 TEST_F(MidiAnswersJack, TheResultBoxTakesNoAnswers) {
-    // The real box, with its own event loop.
-    struct RealBoxes {
-        MessageBoxHandler previous = setMessageBoxHandler({});
-        ~RealBoxes() { setMessageBoxHandler(previous); }
-    } realBoxes;
+    const RealBoxes realBoxes;
     Keyboard keys("Keyboard");
     ASSERT_TRUE(keys.waitUntilReady());
     start();

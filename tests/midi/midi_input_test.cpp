@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "jack_fixture.h"
@@ -55,6 +56,31 @@ protected:
             return false;
         keyboard.send("off " + QByteArray::number(note));
         return released.wait(WaitMilliseconds) && pressed[0][0].toInt() == note;
+    }
+
+    // Holds two keys down, takes their releases away, and expects each key let
+    // go once by the rescans that follow.
+    void expectHeldKeysLetGo(const std::function<void(std::unique_ptr<Keyboard>&)>& loseReleases) {
+        auto keyboard = std::make_unique<Keyboard>("Keyboard");
+        ASSERT_TRUE(keyboard->waitUntilReady());
+        start();
+        QSignalSpy pressed(&m_input, &MidiInput::notePressed);
+        QSignalSpy released(&m_input, &MidiInput::noteReleased);
+        keyboard->send("on 60\non 64");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pressed.count() == 2; }, WaitMilliseconds));
+        EXPECT_TRUE(released.isEmpty());
+
+        loseReleases(keyboard);
+        const QDeadlineTimer deadline(WaitMilliseconds);
+        while (released.count() < 2 && !deadline.hasExpired()) {
+            m_input.TimerRescan_Timer();
+            QTest::qWait(50);
+        }
+        m_input.TimerRescan_Timer();
+        QTest::qWait(100);
+        ASSERT_EQ(released.count(), 2);
+        EXPECT_EQ(released[0][0].toInt(), 60);
+        EXPECT_EQ(released[1][0].toInt(), 64);
     }
 
     bool waitUntilDropped(const QString& source) {
@@ -118,6 +144,14 @@ TEST_F(MidiInputJack, KeyboardAnswersWhenTheServerIsStartedAgain) {
     ASSERT_TRUE(keyboard->waitUntilReady());
     EXPECT_TRUE(answersWithin(*keyboard, 67, LateSourceMilliseconds));
     expectKey(*keyboard, 69);
+}
+
+TEST_F(MidiInputJack, KeysHeldWhenTheKeyboardIsUnpluggedAreLetGo) {
+    expectHeldKeysLetGo([](std::unique_ptr<Keyboard>& keyboard) { keyboard.reset(); });
+}
+
+TEST_F(MidiInputJack, KeysHeldWhenTheServerStopsAreLetGo) {
+    expectHeldKeysLetGo([this](std::unique_ptr<Keyboard>&) { m_jack.stop(); });
 }
 
 // No JACK server under this name, and no ALSA sequencer on test machines.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "heldkeys.h"
+#include "struckkeys.h"
 #include "midinote.h"
 #include "midisources.h"
 #include "midisystem.h"
@@ -91,6 +93,62 @@ TEST(SourcesToConnect, BridgedKeyboardAnswersOnceThroughAlsa) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(names(sourcesToConnect(c.seen)), c.expected) << c.what;
+}
+
+TEST(StruckTogether, KeysWithin30MsOfTheFirstAnswerOnce) {
+    struct Case {
+        const char* what;
+        std::vector<double> millisecondsDown;
+        std::vector<bool> answers;
+    };
+    const Case cases[] = {
+        {"three keys within a millisecond", {0, 0.4, 1}, {true, false, false}},
+        {"a chord spread over 29 ms", {1000, 1010, 1029}, {true, false, false}},
+        {"just after the group", {0, 29, 31}, {true, false, true}},
+        {"counted from the first key, not the last",
+         {0, 20, 40, 60, 90},
+         {true, false, true, false, true}},
+        {"keys played one by one", {0, 400, 800}, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        StruckTogether rule;
+        std::vector<bool> answers;
+        for (const double ms : c.millisecondsDown)
+            answers.push_back(rule.answers(ms / 1000));
+        EXPECT_EQ(answers, c.answers) << c.what;
+    }
+}
+
+TEST(HeldKeys, AReleaseCountsOnlyWhereItsKeyIsHeld) {
+    HeldKeys held;
+    held.press("alsa", 60);
+    held.press("alsa", 60);  // no release came between
+    held.press("jack", 62);
+    EXPECT_FALSE(held.release("alsa", 62)) << "held on another inlet";
+    EXPECT_FALSE(held.release("alsa", 64)) << "never pressed";
+    EXPECT_TRUE(held.release("alsa", 60));
+    EXPECT_FALSE(held.release("alsa", 60)) << "already up";
+    EXPECT_TRUE(held.release("jack", 62));
+}
+
+TEST(HeldKeys, AnInletsKeysOrAllAreLetGoEachOnceAndTheirLateReleasesAreNone) {
+    HeldKeys held;
+    held.press("Keyboard A:out 20:0", 64);
+    held.press("Keyboard A:out 20:0", 60);
+    held.press("Keyboard B:out 24:0", 60);
+    held.press("jack", 67);
+    held.press("jack", 60);
+
+    EXPECT_EQ(held.releaseFrom({"Keyboard A:out 20:0", "jack", "gone before"}),
+              (std::vector<int>{60, 64, 67}));
+    EXPECT_FALSE(held.release("Keyboard A:out 20:0", 64));
+    EXPECT_FALSE(held.release("jack", 67));
+    EXPECT_EQ(held.releaseFrom({"jack"}), std::vector<int>{});
+
+    held.press("alsa", 72);
+    EXPECT_EQ(held.releaseAll(), (std::vector<int>{60, 72}));
+    EXPECT_FALSE(held.release("Keyboard B:out 24:0", 60));
+    EXPECT_EQ(held.releaseAll(), std::vector<int>{});
 }
 
 TEST(MidiSystem, LooksForTheSequencerThisUsersJackServerAndPipeWire) {
