@@ -24,7 +24,7 @@ int bandOfStep(int step);
 using RandomSource = std::function<double()>;
 RandomSource clockSeededRandom();
 
-enum class Sign { None, Sharp, Flat };
+enum class Sign : quint8 { None, Sharp, Flat };
 
 struct DrawRules {
     bool guitar = false;
@@ -32,6 +32,17 @@ struct DrawRules {
     bool flats = false;
     std::array<bool, BandCount> bandChecked{};
 };
+
+// The steps an exercise is drawn from: the instrument's range.
+struct StepRange {
+    int first, last;
+};
+StepRange drawnSteps(bool guitar);
+
+// Whether the sign draw may put the sign on a note at the step: sharps and
+// flats where they are allowed and the letter takes them, and never one that
+// would fall off the guitar's neck. Sign::None is always allowed.
+bool signAllowed(const DrawRules& rules, int step, Sign sign);
 
 struct DrawnNote {
     int step = 0;

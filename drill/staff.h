@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-enum class ClefMode { Both, Treble, Bass };
+enum class ClefMode : quint8 { Both, Treble, Bass };
 
 // Where things stand on the main window, in pixels.
 constexpr int lineHeight(int step) {
@@ -47,7 +47,7 @@ struct LedgerLines {
 };
 LedgerLines ledgerLinesFor(ClefMode mode, int step);
 
-enum class Instrument { Guitar, Piano, NoteNames };
+enum class Instrument : quint8 { Guitar, Piano, NoteNames };
 
 // What the main window shows for each instrument.
 struct Arrangement {
