@@ -103,6 +103,8 @@ QByteArray typedCharacter(char32_t c) {
 std::optional<char32_t> oneCharacter(QByteArrayView field) {
     if (field.isEmpty() || field.size() > 4)
         return {};
+    if (field.size() == 1 && uchar(field[0]) < 0x80)  // the usual letter
+        return field[0] ? std::optional<char32_t>(char32_t(field[0])) : std::nullopt;
     const QString text = QString::fromUtf8(field);
     if (text.toUtf8() != field)
         return {};  // not UTF-8: the decoder replaced something
