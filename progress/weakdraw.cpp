@@ -17,13 +17,16 @@ constexpr size_t AnswersConsidered = 4000;
 constexpr double HalfLifeAnswers = 400;
 // Every note counts as if it had this many more answers, all right and in
 // time, so that one miss among few asks weighs little.
-constexpr double FineAnswers = 4;
+constexpr double FineAnswers = 6;
 // A right answer is slow from 1.5 times the learner's usual time, fully slow
 // at 3 times, and then counts as half a miss.
 constexpr double SlowFrom = 1.5, SlowSpan = 1.5, SlowWeight = 0.5;
-// The weak notes take this much of the draw for each unit of weakness above
-// the average of the notes that can be drawn, up to the most they take.
-constexpr double WeakShareGain = 1.0, MostWeakShare = 0.7;
+// A note is weak by what its weakness has above the average of the notes
+// that can be drawn and this margin, so that notes missed about alike draw
+// evenly. The weak notes take this much of the draw for each unit of that,
+// up to the most they take.
+constexpr double WeakMargin = 0.1;
+constexpr double WeakShareGain = 2, MostWeakShare = 0.8;
 
 constexpr std::array<Sign, 3> Signs = {Sign::None, Sign::Sharp, Sign::Flat};
 
@@ -130,15 +133,14 @@ std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
                                                          const RandomSource& random) {
     const NoteWeakness weakness(answers);
     const std::vector<Note> drawable = drawableNotes(rules);
-    // What a note has above the average of the drawable notes: a learner who
-    // misses every note alike has no weak note.
+    // A learner who misses every note alike has no weak note.
     double average = 0;
     for (const Note note : drawable)
         average += weakness.of(note.step, note.sign) / double(drawable.size());
     std::vector<double> excess;
     double totalExcess = 0;
     for (const Note note : drawable) {
-        excess.push_back(std::max(0.0, weakness.of(note.step, note.sign) - average));
+        excess.push_back(std::max(0.0, weakness.of(note.step, note.sign) - average - WeakMargin));
         totalExcess += excess.back();
     }
     const double weakShare =
@@ -164,7 +166,8 @@ std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
     for (int i = 0; i < NotesPerExercise; ++i) {
         if (placed[i])
             continue;
-        if (random() >= weakShare) {
+        // Without weak notes this is the usual draw, number for number.
+        if (weakShare == 0 || random() >= weakShare) {
             notes[i] = drawNote(rules, random);
             continue;
         }

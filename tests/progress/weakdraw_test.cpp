@@ -78,8 +78,8 @@ TEST(NoteWeakness, GrowsWithMissesAndSlowAnswersAndFades) {
     const Case cases[] = {
         {"never asked", {}, 0, 0},
         {"always right", {asked(12, Sign::None, true, 0), asked(12, Sign::None, true, 1)}, 0, 0},
-        {"missed once", {asked(12, Sign::None, false, 0)}, 0.15, 0.25},
-        {"missed at ten asks", rounds(10, 12), 0.6, 0.75},
+        {"missed once", {asked(12, Sign::None, false, 0)}, 0.1, 0.2},
+        {"missed at ten asks", rounds(10, 12), 0.5, 0.7},
         {"slow at ten asks", slow, 0.25, 0.4},
         {"a miss long ago", faded, 0, 0.01},
     };
@@ -90,7 +90,7 @@ TEST(NoteWeakness, GrowsWithMissesAndSlowAnswersAndFades) {
     }
     // A sharp and its note without a sign are separate notes.
     const NoteWeakness sharp(rounds(10, 12, Sign::Sharp));
-    EXPECT_GT(sharp.of(12, Sign::Sharp), 0.6);
+    EXPECT_GT(sharp.of(12, Sign::Sharp), 0.5);
     EXPECT_EQ(sharp.of(12, Sign::None), 0);
 }
 
@@ -108,7 +108,7 @@ TEST(WeakDraw, TenMissesMakeAQuarterOfTheNextFiveRounds) {
         DrawRules rules = allBands();
         rules.sharps = c.sharps;
         rules.flats = c.flats;
-        for (unsigned seed = 1; seed <= 50; ++seed) {
+        for (unsigned seed = 1; seed <= 100; ++seed) {
             // The learner answers the next rounds all right meanwhile.
             std::vector<AnswerRecord> answers = rounds(10, c.step, c.sign);
             const RandomSource random = seeded(seed);
@@ -124,21 +124,38 @@ TEST(WeakDraw, TenMissesMakeAQuarterOfTheNextFiveRounds) {
     }
 }
 
-TEST(WeakDraw, CleanRecordDrawsEvenly) {
+TEST(WeakDraw, CleanRecordIsTheUsualDraw) {
     std::vector<AnswerRecord> clean;
     for (int round = 0; round < 20; ++round)
         for (qint8 i = 0; i < NotesPerExercise; ++i)
             clean.push_back(asked((round * 16 + i) % 28, Sign::None, true, i, 900 + 37 * i));
+    DrawRules rules = allBands();
+    rules.sharps = rules.flats = true;
+    const RandomSource weighted = seeded(5), usual = seeded(5);
+    for (int round = 0; round < 20; ++round)
+        for (const DrawnNote& note : drawWeakExercise(rules, clean, weighted)) {
+            const DrawnNote expected = drawNote(rules, usual);
+            ASSERT_EQ(note.step, expected.step);
+            ASSERT_EQ(note.sign, expected.sign);
+            ASSERT_EQ(note.code, expected.code);
+        }
+}
+
+TEST(WeakDraw, NotesMissedAlikeDrawEvenly) {
+    std::vector<AnswerRecord> alike;
+    // Each step in turn, every step missed at every other ask.
+    for (int k = 0; k < 12 * 28; ++k)
+        alike.push_back(asked(k % 28, Sign::None, k / 28 % 2 == 1, qint8(k % NotesPerExercise)));
     const RandomSource random = seeded(7);
     std::array<int, LastStaffStep + 1> steps{};
     constexpr int Rounds = 2000;
     for (int round = 0; round < Rounds; ++round)
-        for (const DrawnNote& note : drawWeakExercise(allBands(), clean, random))
+        for (const DrawnNote& note : drawWeakExercise(allBands(), alike, random))
             ++steps[note.step];
     const double even = Rounds * NotesPerExercise / 28.0;
     for (int step = 0; step <= LastStaffStep; ++step) {
-        EXPECT_GT(steps[step], 0.9 * even) << step;
-        EXPECT_LT(steps[step], 1.1 * even) << step;
+        EXPECT_GT(steps[step], 0.85 * even) << step;
+        EXPECT_LT(steps[step], 1.15 * even) << step;
     }
 }
 
