@@ -143,8 +143,7 @@ std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
         excess.push_back(std::max(0.0, weakness.of(note.step, note.sign) - average - WeakMargin));
         totalExcess += excess.back();
     }
-    const double weakShare =
-        drawable.empty() ? 0 : std::min(MostWeakShare, WeakShareGain * totalExcess);
+    const double weakShare = std::min(MostWeakShare, WeakShareGain * totalExcess);
 
     std::array<DrawnNote, NotesPerExercise> notes;
     std::array<bool, NotesPerExercise> placed{};
