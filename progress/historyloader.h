@@ -24,7 +24,7 @@ public:
     void load(const QString& path);
     bool isLoading() const { return m_thread != nullptr; }
 
-    // The answers of the last reading, handed over once.
+    // The answers of the last reading, handed over once after loaded().
     HistoryRead takeResult();
 
 signals:
