@@ -27,3 +27,6 @@ struct AnswerRecord {
     // answer read back from the history file).
     qint8 noteIndex = -1;
 };
+
+// A million answers, years of practice, fit in 48 MB.
+static_assert(sizeof(AnswerRecord) <= 48);

@@ -19,11 +19,31 @@ RandomSource clockSeededRandom() {
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
+StepRange drawnSteps(bool guitar) {
+    return guitar ? StepRange{2, 21} : StepRange{FirstStaffStep, LastStaffStep};
+}
+
+bool signAllowed(const DrawRules& rules, int step, Sign sign) {
+    const int code = int(codeOfStep(step));
+    const StepRange range = drawnSteps(rules.guitar);
+    switch (sign) {
+        case Sign::None:
+            return true;
+        // On the guitar, C6 sharp and E3 flat would fall off the neck.
+        case Sign::Sharp:
+            return rules.sharps && letterTakesSharp(code) && !(rules.guitar && step == range.first);
+        case Sign::Flat:
+            return rules.flats && letterTakesFlat(code) && !(rules.guitar && step == range.last);
+    }
+    return false;
+}
+
 namespace {
 int drawStep(const DrawRules& rules, const RandomSource& random) {
+    const StepRange range = drawnSteps(rules.guitar);
+    const int count = range.last - range.first + 1;
     for (;;) {
-        const double r = random();
-        const int step = rules.guitar ? int(std::floor(20 * r + 2)) : int(std::floor(28 * r));
+        const int step = int(std::floor(count * random() + range.first));
         if (rules.bandChecked[bandOfStep(step)])
             return step;
     }
@@ -37,17 +57,12 @@ DrawnNote drawNote(const DrawRules& rules, const RandomSource& random) {
     note.code = code;
     // The sign is drawn for every note, allowed or not.
     const int t = int(std::floor(4 * random()));
-    // On the guitar, C6 sharp and E3 flat would fall off the neck.
-    if (t == 0 && rules.sharps) {
-        if (letterTakesSharp(code) && !(rules.guitar && note.step == 2)) {
-            note.sign = Sign::Sharp;
-            note.code = code + 0.5;
-        }
-    } else if (t == 1 && rules.flats) {
-        if (letterTakesFlat(code) && !(rules.guitar && note.step == 21)) {
-            note.sign = Sign::Flat;
-            note.code = code - 0.5;
-        }
+    if (t == 0 && signAllowed(rules, note.step, Sign::Sharp)) {
+        note.sign = Sign::Sharp;
+        note.code = code + 0.5;
+    } else if (t == 1 && signAllowed(rules, note.step, Sign::Flat)) {
+        note.sign = Sign::Flat;
+        note.code = code - 0.5;
     }
     return note;
 }

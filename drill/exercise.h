@@ -33,6 +33,17 @@ struct DrawRules {
     std::array<bool, BandCount> bandChecked{};
 };
 
+// The steps an exercise is drawn from: the instrument's range.
+struct StepRange {
+    int first, last;
+};
+StepRange drawnSteps(bool guitar);
+
+// Whether the sign draw may put the sign on a note at the step: sharps and
+// flats where they are allowed and the letter takes them, and never one that
+// would fall off the guitar's neck. Sign::None is always allowed.
+bool signAllowed(const DrawRules& rules, int step, Sign sign);
+
 struct DrawnNote {
     int step = 0;
     Sign sign = Sign::None;

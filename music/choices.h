@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <cstdint>
+
 // The three ways of answering.
-enum class Instrument { Guitar, Piano, NoteNames };
+enum class Instrument : std::uint8_t { Guitar, Piano, NoteNames };
 
 // The staff shown: both staves joined, the treble staff or the bass staff.
-enum class ClefMode { Both, Treble, Bass };
+enum class ClefMode : std::uint8_t { Both, Treble, Bass };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 // A pitch code counts diatonic steps upward with a C at every multiple of 7
 // (14 is middle C); a code plus one half is the black key above that step.
@@ -29,7 +30,7 @@ bool isNameOf(const QString& letter, PitchCode code);
 
 // How a note is written on the staff: a code plus one half is the sharp of
 // its step or the flat of the next step up.
-enum class Sign { None, Sharp, Flat };
+enum class Sign : std::uint8_t { None, Sharp, Flat };
 
 // The scientific name with ASCII signs, as written: "C4", "F#3", "Bb2". A
 // black key written without a sign is named by its sharp.

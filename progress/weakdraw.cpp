@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "weakdraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "pitchnames.h"
+
+namespace {
+
+// Only the latest answers count: older ones weigh less than a thousandth.
+constexpr size_t AnswersConsidered = 4000;
+// An answer weighs half as much for every this many answers given after it.
+constexpr double HalfLifeAnswers = 400;
+// Every note counts as if it had this many more answers, all right and in
+// time, so that one miss among few asks weighs little.
+constexpr double FineAnswers = 6;
+// A right answer is slow from 1.5 times the learner's usual time, fully slow
+// at 3 times, and then counts as half a miss.
+constexpr double SlowFrom = 1.5, SlowSpan = 1.5, SlowWeight = 0.5;
+// A note is weak by what its weakness has above the average of the notes
+// that can be drawn and this margin, so that notes missed about alike draw
+// evenly. The weak notes take this much of the draw for each unit of that,
+// up to the most they take.
+constexpr double WeakMargin = 0.1;
+constexpr double WeakShareGain = 2, MostWeakShare = 0.8;
+
+constexpr std::array<Sign, 3> Signs = {Sign::None, Sign::Sharp, Sign::Flat};
+
+struct Note {
+    int step;
+    Sign sign;
+};
+
+std::vector<Note> drawableNotes(const DrawRules& rules) {
+    std::vector<Note> notes;
+    const StepRange range = drawnSteps(rules.guitar);
+    for (int step = range.first; step <= range.last; ++step) {
+        if (!rules.bandChecked[bandOfStep(step)])
+            continue;
+        for (const Sign sign : Signs)
+            if (signAllowed(rules, step, sign))
+                notes.push_back({step, sign});
+    }
+    return notes;
+}
+
+// The note as it stood on the staff; a black key without a sign counts as
+// written with a sharp.
+Note writtenNote(const AnswerRecord& answer) {
+    const Sign sign = !isBlackKey(answer.asked)        ? Sign::None
+                      : answer.askedSign == Sign::Flat ? Sign::Flat
+                                                       : Sign::Sharp;
+    return {writtenStep(answer.asked, sign), sign};
+}
+
+bool operator==(Note a, Note b) {
+    return a.step == b.step && a.sign == b.sign;
+}
+
+DrawnNote drawnNote(Note note) {
+    const PitchCode natural = codeOfStep(note.step);
+    const PitchCode code = note.sign == Sign::Sharp  ? natural + 0.5
+                           : note.sign == Sign::Flat ? natural - 0.5
+                                                     : natural;
+    return {note.step, note.sign, code};
+}
+
+double medianRightTime(std::span<const AnswerRecord> answers) {
+    std::vector<qint32> times;
+    for (const AnswerRecord& answer : answers)
+        if (answer.correct)
+            times.push_back(answer.readingMs);
+    if (times.empty())
+        return 0;
+    const auto middle = times.begin() + std::ptrdiff_t(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
+}
+
+// How bad one answer was: 1 for a miss, up to SlowWeight for a slow right one.
+double badness(const AnswerRecord& answer, double usualMs) {
+    if (!answer.correct)
+        return 1;
+    if (usualMs <= 0)
+        return 0;
+    return SlowWeight * std::clamp((answer.readingMs / usualMs - SlowFrom) / SlowSpan, 0.0, 1.0);
+}
+
+// The notes missed since the latest first note of a round.
+std::vector<Note> missedThisRound(std::span<const AnswerRecord> answers) {
+    std::vector<Note> missed;
+    for (auto it = answers.rbegin(); it != answers.rend() && it->noteIndex >= 0; ++it) {
+        const Note note = writtenNote(*it);
+        if (!it->correct && std::find(missed.begin(), missed.end(), note) == missed.end())
+            missed.push_back(note);
+        if (it->noteIndex == 0)
+            break;
+    }
+    return missed;
+}
+
+}  // namespace
+
+NoteWeakness::NoteWeakness(std::span<const AnswerRecord> answers) {
+    if (answers.size() > AnswersConsidered)
+        answers = answers.last(AnswersConsidered);
+    const double usualMs = medianRightTime(answers);
+    std::array<std::array<double, 3>, LastStaffStep + 1> weights{};
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const AnswerRecord& answer = answers[i];
+        const Note note = writtenNote(answer);
+        if (note.step < FirstStaffStep || note.step > LastStaffStep)
+            continue;
+        const double weight = std::exp2(-double(answers.size() - 1 - i) / HalfLifeAnswers);
+        m_score[note.step][size_t(note.sign)] += weight * badness(answer, usualMs);
+        weights[note.step][size_t(note.sign)] += weight;
+    }
+    for (int step = FirstStaffStep; step <= LastStaffStep; ++step)
+        for (size_t sign = 0; sign < Signs.size(); ++sign)
+            m_score[step][sign] /= weights[step][sign] + FineAnswers;
+}
+
+double NoteWeakness::of(int step, Sign sign) const {
+    return m_score[step][size_t(sign)];
+}
+
+std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
+                                                         std::span<const AnswerRecord> answers,
+                                                         const RandomSource& random) {
+    const NoteWeakness weakness(answers);
+    const std::vector<Note> drawable = drawableNotes(rules);
+    // A learner who misses every note alike has no weak note.
+    double average = 0;
+    for (const Note note : drawable)
+        average += weakness.of(note.step, note.sign) / double(drawable.size());
+    std::vector<double> excess;
+    double totalExcess = 0;
+    for (const Note note : drawable) {
+        excess.push_back(std::max(0.0, weakness.of(note.step, note.sign) - average - WeakMargin));
+        totalExcess += excess.back();
+    }
+    const double weakShare = std::min(MostWeakShare, WeakShareGain * totalExcess);
+
+    std::array<DrawnNote, NotesPerExercise> notes;
+    std::array<bool, NotesPerExercise> placed{};
+    // The notes just missed first, each at a random free place.
+    int free = NotesPerExercise;
+    for (const Note note : missedThisRound(answers)) {
+        if (free == 0 || std::find(drawable.begin(), drawable.end(), note) == drawable.end())
+            continue;
+        int place = std::min(int(random() * free), free - 1);
+        for (int index = 0;; ++index) {
+            if (!placed[index] && place-- == 0) {
+                placed[index] = true;
+                notes[index] = drawnNote(note);
+                break;
+            }
+        }
+        --free;
+    }
+    for (int i = 0; i < NotesPerExercise; ++i) {
+        if (placed[i])
+            continue;
+        // Without weak notes this is the usual draw, number for number.
+        if (weakShare == 0 || random() >= weakShare) {
+            notes[i] = drawNote(rules, random);
+            continue;
+        }
+        // A weak note by its excess; the last one with any where rounding
+        // leaves r beyond them all.
+        double r = random() * totalExcess;
+        size_t pick = 0;
+        for (size_t n = 0; n < drawable.size(); ++n) {
+            if (excess[n] <= 0)
+                continue;
+            pick = n;
+            if (r < excess[n])
+                break;
+            r -= excess[n];
+        }
+        notes[i] = drawnNote(drawable[pick]);
+    }
+    return notes;
+}

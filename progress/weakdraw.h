@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "answerrecord.h"
+#include "exercise.h"
+#include "pitch.h"
+
+// Weak-note practice. An exercise is drawn by the usual rules (the
+// instrument's range, the checked bands, the allowed signs) and holds only
+// notes the usual draw could give, but the notes the learner misses or reads
+// slowly come more often, and a note missed in the round just played comes
+// back in the next one.
+
+// How much each written note (step and sign) wants practice: 0 for none, up
+// to 1 for a note missed at every recent ask. Recent answers weigh more.
+class NoteWeakness {
+public:
+    NoteWeakness() = default;
+    // From the answers in the order they were given.
+    explicit NoteWeakness(std::span<const AnswerRecord> answers);
+
+    double of(int step, Sign sign) const;
+
+private:
+    std::array<std::array<double, 3>, LastStaffStep + 1> m_score{};
+};
+
+// The sixteen notes of a new exercise. `answers` are the answers so far in
+// the order they were given, the saved ones first; the notes missed since the
+// latest first note of a round (noteIndex 0) each come back at a random place.
+std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
+                                                         std::span<const AnswerRecord> answers,
+                                                         const RandomSource& random);

@@ -1,0 +1,262 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include "historyline.h"
+#include "pitchnames.h"
+
+namespace {
+
+constexpr qint64 DecemberMorning = 1'797'149'730'123;  // 2026-12-13T08:15:30.123Z
+
+AnswerRecord answer(PitchCode asked, Sign sign, PitchCode answered, bool correct = true) {
+    AnswerRecord r;
+    r.timeMs = DecemberMorning;
+    r.readingMs = 1234;
+    r.asked = asked;
+    r.askedSign = sign;
+    r.answered = answered;
+    r.correct = correct;
+    r.instrument = Instrument::Piano;
+    r.clef = ClefMode::Treble;
+    return r;
+}
+
+AnswerRecord typedAnswer(char32_t typed) {
+    AnswerRecord r = answer(14, Sign::None, 0);
+    r.instrument = Instrument::NoteNames;
+    r.clef = ClefMode::Both;
+    r.typed = typed;
+    return r;
+}
+
+void expectSame(const AnswerRecord& read, const AnswerRecord& written, const QByteArray& line) {
+    EXPECT_EQ(read.timeMs, written.timeMs) << line.toStdString();
+    EXPECT_EQ(read.readingMs, written.readingMs) << line.toStdString();
+    EXPECT_EQ(read.asked, written.asked) << line.toStdString();
+    EXPECT_EQ(read.askedSign, written.askedSign) << line.toStdString();
+    EXPECT_EQ(read.answered, written.answered) << line.toStdString();
+    EXPECT_EQ(read.typed, written.typed) << line.toStdString();
+    EXPECT_EQ(read.correct, written.correct) << line.toStdString();
+    EXPECT_EQ(read.instrument, written.instrument) << line.toStdString();
+    EXPECT_EQ(read.clef, written.clef) << line.toStdString();
+    EXPECT_EQ(read.noteIndex, -1) << line.toStdString();
+}
+
+HistoryRead readAll(QByteArrayView text) {
+    HistoryRead read;
+    EXPECT_EQ(readHistoryLines(text, true, read), text.size());
+    return read;
+}
+
+constexpr QByteArrayView Line = "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,1234\n";
+
+}  // namespace
+
+TEST(PitchNames, ScientificAsciiAndDisplay) {
+    struct Case {
+        PitchCode code;
+        Sign sign;
+        const char* written;
+        const char* key;
+        const char* display;
+    };
+    const Case cases[] = {
+        {14, Sign::None, "C4", "C4", "C4"},
+        {14.5, Sign::Sharp, "C#4", "C#4", "C♯4/D♭4"},
+        {14.5, Sign::Flat, "Db4", "C#4", "C♯4/D♭4"},
+        {14.5, Sign::None, "C#4", "C#4", "C♯4/D♭4"},  // a black key without a sign
+        {3, Sign::None, "F2", "F2", "F2"},
+        {30, Sign::None, "E6", "E6", "E6"},
+        {29.5, Sign::Flat, "Eb6", "D#6", "D♯6/E♭6"},
+        {12.5, Sign::Flat, "Bb3", "A#3", "A♯3/B♭3"},  // a flat a step above
+        {5.5, Sign::Flat, "Bb2", "A#2", "A♯2/B♭2"},
+        {10.5, Sign::Sharp, "F#3", "F#3", "F♯3/G♭3"},
+        {-21, Sign::None, "C-1", "C-1", "C-1"},  // MIDI key 0
+        {53, Sign::None, "G9", "G9", "G9"},      // MIDI key 127
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pitchName(c.code, c.sign), c.written) << c.code;
+        EXPECT_EQ(pitchName(c.code), c.key) << c.code;
+        EXPECT_EQ(keyDisplayName(c.code), QString::fromUtf8(c.display)) << c.code;
+    }
+}
+
+TEST(PitchNames, ParseReadsWhatIsWrittenAndNothingElse) {
+    for (int octave = -1; octave <= 9; ++octave)
+        for (const char* name : {"C", "C#", "Db", "D", "D#", "Eb", "E", "F", "F#", "Gb", "G", "G#",
+                                 "Ab", "A", "A#", "Bb", "B"}) {
+            const QByteArray text = name + QByteArray::number(octave);
+            const auto parsed = parsePitchName(text);
+            ASSERT_TRUE(parsed) << text.toStdString();
+            EXPECT_EQ(pitchName(parsed->code, parsed->sign).toLatin1(), text);
+        }
+    EXPECT_EQ(parsePitchName("Db4"), (WrittenPitch{14.5, Sign::Flat}));
+    for (const char* bad : {"", "C", "c4", "H4", "E#4", "B#3", "Cb4", "Fb2", "C10", "C-2", "C#",
+                            "C##4", "Cbb4", "C 4", "4C", "C4 ", "C+4"})
+        EXPECT_FALSE(parsePitchName(bad)) << bad;
+}
+
+TEST(PitchNames, WrittenStep) {
+    EXPECT_EQ(writtenStep(14, Sign::None), 16);
+    EXPECT_EQ(writtenStep(14.5, Sign::Sharp), 16);  // C sharp stands on C
+    EXPECT_EQ(writtenStep(14.5, Sign::Flat), 15);   // D flat on D
+}
+
+TEST(HistoryLine, WritesOneWholeLine) {
+    struct Case {
+        AnswerRecord record;
+        const char* line;
+    };
+    AnswerRecord guitar = answer(26.5, Sign::Flat, 26.5, true);
+    guitar.instrument = Instrument::Guitar;
+    guitar.clef = ClefMode::Bass;
+    guitar.readingMs = 0;
+    guitar.timeMs = 0;
+    const Case cases[] = {
+        {answer(10.5, Sign::Sharp, 10.5), "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,1234\n"},
+        {answer(5.5, Sign::Flat, 6, false),
+         "2026-12-13T08:15:30.123Z,piano,treble,Bb2,B2,0,1234\n"},
+        {guitar, "1970-01-01T00:00:00.000Z,guitar,bass,Bb5,A#5,1,0\n"},
+        {typedAnswer(U'C'), "2026-12-13T08:15:30.123Z,names,both,C4,C,1,1234\n"},
+        {typedAnswer(U'å'), "2026-12-13T08:15:30.123Z,names,both,C4,å,1,1234\n"},
+        {typedAnswer(U','), "2026-12-13T08:15:30.123Z,names,both,C4,\",\",1,1234\n"},
+        {typedAnswer(U'"'), "2026-12-13T08:15:30.123Z,names,both,C4,\"\"\"\",1,1234\n"},
+        {typedAnswer(U'\r'), "2026-12-13T08:15:30.123Z,names,both,C4,\"\r\",1,1234\n"},
+        {typedAnswer(U'\n'), "2026-12-13T08:15:30.123Z,names,both,C4,\"\n\",1,1234\n"},
+        {typedAnswer(U'🎵'), "2026-12-13T08:15:30.123Z,names,both,C4,🎵,1,1234\n"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray line = formatHistoryLine(c.record);
+        EXPECT_EQ(line, QByteArray(c.line));
+        const auto read = parseHistoryLine(line);
+        ASSERT_TRUE(read) << line.toStdString();
+        expectSame(*read, c.record, line);
+    }
+}
+
+TEST(HistoryLine, TimesAcrossTheCalendar) {
+    struct Case {
+        qint64 ms;
+        const char* text;
+    };
+    const Case cases[] = {{0, "1970-01-01T00:00:00.000Z"},
+                          {-1, "1969-12-31T23:59:59.999Z"},
+                          {951'782'400'000, "2000-02-29T00:00:00.000Z"},
+                          {4'102'444'799'999, "2099-12-31T23:59:59.999Z"}};
+    for (const Case& c : cases) {
+        AnswerRecord r = answer(14, Sign::None, 14);
+        r.timeMs = c.ms;
+        const QByteArray line = formatHistoryLine(r);
+        EXPECT_TRUE(line.startsWith(c.text)) << line.toStdString();
+        const auto read = parseHistoryLine(line);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->timeMs, c.ms);
+    }
+}
+
+TEST(HistoryLine, ReadsQuotedFieldsAndCrLf) {
+    const char* lines[] = {
+        "\"2026-12-13T08:15:30.123Z\",\"piano\",\"treble\",\"F#3\",\"F#3\",\"1\",\"1234\"\n",
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,1234\r\n",
+    };
+    for (const char* line : lines) {
+        const auto read = parseHistoryLine(line);
+        ASSERT_TRUE(read) << line;
+        expectSame(*read, answer(10.5, Sign::Sharp, 10.5), line);
+    }
+}
+
+TEST(HistoryLine, RefusesWhatIsNotAnAnswer) {
+    const char* lines[] = {
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,1234",         // no LF: torn
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,1234,usb\n",   // a future column
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1\n",            // a column short
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,1234\r",       // CR alone
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,12\"34\n",     // a quote inside
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,\"F#3\"x,1,1234\n",  // after a closing quote
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,\"F#3,1,1234\n",     // an unclosed quote
+        "2026-12-13 08:15:30.123Z,piano,treble,F#3,F#3,1,1234\n",       // not ISO
+        "2026-02-30T08:15:30.123Z,piano,treble,F#3,F#3,1,1234\n",       // no such day
+        "2026-12-13T24:00:00.000Z,piano,treble,F#3,F#3,1,1234\n",       // no such hour
+        "2026-12-13T08:15:30Z,piano,treble,F#3,F#3,1,1234\n",           // no milliseconds
+        "2026-12-13T08:15:30.123+01:00,piano,treble,F#3,F#3,1,1234\n",  // not UTC
+        "2026-12-13T08:15:30.123Z,organ,treble,F#3,F#3,1,1234\n",
+        "2026-12-13T08:15:30.123Z,piano,alto,F#3,F#3,1,1234\n",
+        "2026-12-13T08:15:30.123Z,piano,treble,E#3,F3,1,1234\n",
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,,1,1234\n",
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,C,1,1234\n",  // a letter for a key
+        "2026-12-13T08:15:30.123Z,names,both,C4,CD,1,1234\n",    // two letters
+        "2026-12-13T08:15:30.123Z,names,both,C4,\xff,1,1234\n",  // not UTF-8
+        "2026-12-13T08:15:30.123Z,names,both,C4,,1,1234\n",
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,yes,1234\n",
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,-5\n",
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,2147483648\n",  // too many ms
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,1.5\n",
+        "time,instrument,clef,asked,answered,correct,ms\n",
+        "\n",
+    };
+    for (const char* line : lines)
+        EXPECT_FALSE(parseHistoryLine(line)) << line;
+}
+
+TEST(HistoryLine, ReadingSkipsAndCountsWhatIsNoAnswer) {
+    const QByteArray good(Line.data(), Line.size());
+    struct Case {
+        const char* name;
+        QByteArray text;
+        size_t records;
+        qsizetype skipped;
+    };
+    const Case cases[] = {
+        {"empty", "", 0, 0},
+        {"header only", HistoryHeader.toByteArray(), 0, 0},
+        {"header with a byte order mark", "\xEF\xBB\xBF" + HistoryHeader.toByteArray() + good, 1,
+         0},
+        {"two answers", HistoryHeader.toByteArray() + good + good, 2, 0},
+        {"torn last line", good + good.left(30), 1, 1},
+        {"no LF at the end", good + good.chopped(1), 1, 1},
+        {"torn line, the next answer on a line of its own", good.left(30) + "\n" + good, 1, 1},
+        {"an open quote torn off before the next answer",
+         "2026-12-13T08:15:30.123Z,names,both,C4,\"\n" + good, 1, 1},
+        {"garbage between answers", good + "!@#$%^&*()\n" + QByteArray("\x00\x01\xff\n", 4) + good,
+         2, 2},
+        {"a future header and column",
+         "time,instrument,clef,asked,answered,correct,ms,device\n" + good.chopped(1) + ",usb\n" +
+             good,
+         1, 2},
+        {"empty lines", "\n\r\n" + good + "\n", 1, 0},
+        {"CR LF lines", good.chopped(1) + "\r\n" + good.chopped(1) + "\r\n", 2, 0},
+        {"a quoted LF typed", "2026-12-13T08:15:30.123Z,names,both,C4,\"\n\",0,800\n" + good, 2, 0},
+        {"a long garbage line", QByteArray(100'000, 'x') + "\n" + good, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const HistoryRead read = readAll(c.text);
+        EXPECT_EQ(read.records.size(), c.records) << c.name;
+        EXPECT_EQ(read.skippedLines, c.skipped) << c.name;
+    }
+}
+
+TEST(HistoryLine, ReadingInPiecesGivesTheSameAnswers) {
+    const QByteArray text = "\xEF\xBB\xBF" + HistoryHeader.toByteArray() + Line.toByteArray() +
+                            "2026-12-13T08:15:30.123Z,names,both,C4,\"\"\"\",0,800\r\n" +
+                            "garbage\n" + "2026-12-13T08:15:30.123Z,names,both,C4,\"\n\",0,800\n" +
+                            "\"unclosed,\n" + Line.toByteArray() + Line.first(20).toByteArray();
+    const HistoryRead whole = readAll(text);
+    ASSERT_EQ(whole.records.size(), 4u);
+    ASSERT_EQ(whole.skippedLines, 3);
+    for (qsizetype piece = 1; piece < 70; ++piece) {
+        HistoryRead read;
+        QByteArray pending;
+        for (qsizetype from = 0; from < text.size(); from += piece) {
+            pending += text.mid(from, piece);
+            pending.remove(0, readHistoryLines(pending, false, read));
+        }
+        EXPECT_EQ(readHistoryLines(pending, true, read), pending.size());
+        EXPECT_EQ(read.records.size(), whole.records.size()) << piece;
+        EXPECT_EQ(read.skippedLines, whole.skippedLines) << piece;
+        for (size_t i = 0; i < std::min(read.records.size(), whole.records.size()); ++i)
+            EXPECT_EQ(read.records[i].typed, whole.records[i].typed) << piece;
+    }
+}

@@ -1,0 +1,215 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "weakdraw.h"
+
+namespace {
+
+RandomSource seeded(unsigned seed) {
+    auto engine = std::make_shared<std::mt19937>(seed);
+    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
+}
+
+DrawRules allBands() {
+    DrawRules rules;
+    rules.bandChecked.fill(true);
+    return rules;
+}
+
+AnswerRecord asked(int step, Sign sign, bool correct, qint8 noteIndex, qint32 ms = 1000) {
+    AnswerRecord r;
+    r.asked = codeOfStep(step) + (sign == Sign::Sharp ? 0.5 : sign == Sign::Flat ? -0.5 : 0);
+    r.askedSign = sign;
+    r.answered = correct ? r.asked : r.asked + 1;
+    r.correct = correct;
+    r.readingMs = ms;
+    r.noteIndex = noteIndex;
+    return r;
+}
+
+// Rounds of sixteen answers over every step in turn, all right; the note at
+// `weakStep` is asked once a round and missed.
+std::vector<AnswerRecord> rounds(int count, int weakStep, Sign weakSign = Sign::None) {
+    std::vector<AnswerRecord> answers;
+    int step = 0;
+    for (int round = 0; round < count; ++round) {
+        for (qint8 i = 0; i < NotesPerExercise; ++i) {
+            if (i == 7) {
+                answers.push_back(asked(weakStep, weakSign, false, i));
+                continue;
+            }
+            step = (step + 1) % (LastStaffStep + 1);
+            if (step == weakStep)
+                step = (step + 1) % (LastStaffStep + 1);
+            answers.push_back(asked(step, Sign::None, true, i));
+        }
+    }
+    return answers;
+}
+
+int count(const std::array<DrawnNote, NotesPerExercise>& notes, int step, Sign sign) {
+    int n = 0;
+    for (const DrawnNote& note : notes)
+        n += note.step == step && note.sign == sign;
+    return n;
+}
+
+}  // namespace
+
+TEST(NoteWeakness, GrowsWithMissesAndSlowAnswersAndFades) {
+    struct Case {
+        const char* name;
+        std::vector<AnswerRecord> answers;
+        double low, high;  // the weakness of G4, step 12
+    };
+    std::vector<AnswerRecord> slow, faded = rounds(1, 12);
+    for (int i = 0; i < 10; ++i) {
+        slow.push_back(asked(12, Sign::None, true, -1, 3000));
+        slow.push_back(asked(13, Sign::None, true, -1, 1000));
+        slow.push_back(asked(14, Sign::None, true, -1, 1000));
+    }
+    for (int i = 0; i < 4000; ++i)
+        faded.push_back(asked(14, Sign::None, true, -1));
+    const Case cases[] = {
+        {"never asked", {}, 0, 0},
+        {"always right", {asked(12, Sign::None, true, 0), asked(12, Sign::None, true, 1)}, 0, 0},
+        {"missed once", {asked(12, Sign::None, false, 0)}, 0.1, 0.2},
+        {"missed at ten asks", rounds(10, 12), 0.5, 0.7},
+        {"slow at ten asks", slow, 0.25, 0.4},
+        {"a miss long ago", faded, 0, 0.01},
+    };
+    for (const Case& c : cases) {
+        const double weakness = NoteWeakness(c.answers).of(12, Sign::None);
+        EXPECT_GE(weakness, c.low) << c.name;
+        EXPECT_LE(weakness, c.high) << c.name;
+    }
+    // A sharp and its note without a sign are separate notes.
+    const NoteWeakness sharp(rounds(10, 12, Sign::Sharp));
+    EXPECT_GT(sharp.of(12, Sign::Sharp), 0.5);
+    EXPECT_EQ(sharp.of(12, Sign::None), 0);
+}
+
+TEST(WeakDraw, TenMissesMakeAQuarterOfTheNextFiveRounds) {
+    struct Case {
+        const char* name;
+        int step;
+        Sign sign;
+        bool sharps, flats;
+    };
+    const Case cases[] = {{"G4", 12, Sign::None, false, false},
+                          {"F#3 among all signs", 19, Sign::Sharp, true, true},
+                          {"Bb2 among all signs", 24, Sign::Flat, true, true}};
+    for (const Case& c : cases) {
+        DrawRules rules = allBands();
+        rules.sharps = c.sharps;
+        rules.flats = c.flats;
+        for (unsigned seed = 1; seed <= 100; ++seed) {
+            // The learner answers the next rounds all right meanwhile.
+            std::vector<AnswerRecord> answers = rounds(10, c.step, c.sign);
+            const RandomSource random = seeded(seed);
+            int weak = 0;
+            for (int round = 0; round < 5; ++round) {
+                const auto notes = drawWeakExercise(rules, answers, random);
+                weak += count(notes, c.step, c.sign);
+                for (qint8 i = 0; i < NotesPerExercise; ++i)
+                    answers.push_back(asked(notes[i].step, notes[i].sign, true, i));
+            }
+            EXPECT_GE(weak, 20) << c.name << " seed " << seed;
+        }
+    }
+}
+
+TEST(WeakDraw, CleanRecordIsTheUsualDraw) {
+    std::vector<AnswerRecord> clean;
+    for (int round = 0; round < 20; ++round)
+        for (qint8 i = 0; i < NotesPerExercise; ++i)
+            clean.push_back(asked((round * 16 + i) % 28, Sign::None, true, i, 900 + 37 * i));
+    DrawRules rules = allBands();
+    rules.sharps = rules.flats = true;
+    const RandomSource weighted = seeded(5), usual = seeded(5);
+    for (int round = 0; round < 20; ++round)
+        for (const DrawnNote& note : drawWeakExercise(rules, clean, weighted)) {
+            const DrawnNote expected = drawNote(rules, usual);
+            ASSERT_EQ(note.step, expected.step);
+            ASSERT_EQ(note.sign, expected.sign);
+            ASSERT_EQ(note.code, expected.code);
+        }
+}
+
+TEST(WeakDraw, NotesMissedAlikeDrawEvenly) {
+    std::vector<AnswerRecord> alike;
+    // Each step in turn, every step missed at every other ask.
+    for (int k = 0; k < 12 * 28; ++k)
+        alike.push_back(asked(k % 28, Sign::None, k / 28 % 2 == 1, qint8(k % NotesPerExercise)));
+    const RandomSource random = seeded(7);
+    std::array<int, LastStaffStep + 1> steps{};
+    constexpr int Rounds = 2000;
+    for (int round = 0; round < Rounds; ++round)
+        for (const DrawnNote& note : drawWeakExercise(allBands(), alike, random))
+            ++steps[note.step];
+    const double even = Rounds * NotesPerExercise / 28.0;
+    for (int step = 0; step <= LastStaffStep; ++step) {
+        EXPECT_GT(steps[step], 0.85 * even) << step;
+        EXPECT_LT(steps[step], 1.15 * even) << step;
+    }
+}
+
+TEST(WeakDraw, RulesStillWin) {
+    struct Case {
+        const char* name;
+        int step;
+        Sign sign;
+        DrawRules rules;
+    };
+    DrawRules noTopBand = allBands();
+    noTopBand.bandChecked[0] = false;
+    DrawRules guitar = allBands();
+    guitar.guitar = true;
+    guitar.sharps = true;
+    guitar.bandChecked[5] = false;
+    DrawRules noFlats = allBands();
+    noFlats.sharps = true;
+    const Case cases[] = {
+        {"a weak note in an unchecked band", 3, Sign::None, noTopBand},
+        {"a weak note below the guitar's range", 24, Sign::None, guitar},
+        {"C6 sharp off the guitar's neck", 2, Sign::Sharp, guitar},
+        {"a weak flat while flats are off", 15, Sign::Flat, noFlats},
+    };
+    for (const Case& c : cases) {
+        const std::vector<AnswerRecord> answers = rounds(10, c.step, c.sign);
+        const RandomSource random = seeded(3);
+        const StepRange range = drawnSteps(c.rules.guitar);
+        for (int round = 0; round < 200; ++round)
+            for (const DrawnNote& note : drawWeakExercise(c.rules, answers, random)) {
+                ASSERT_FALSE(note.step == c.step && note.sign == c.sign) << c.name;
+                ASSERT_TRUE(c.rules.bandChecked[bandOfStep(note.step)]) << c.name;
+                ASSERT_GE(note.step, range.first) << c.name;
+                ASSERT_LE(note.step, range.last) << c.name;
+                ASSERT_TRUE(signAllowed(c.rules, note.step, note.sign)) << c.name;
+            }
+    }
+}
+
+TEST(WeakDraw, NotesMissedThisRoundComeBackInTheNext) {
+    std::vector<AnswerRecord> answers = rounds(3, 12);
+    // The round just played: B4 and D#4 missed, B4 twice.
+    for (qint8 i = 0; i < NotesPerExercise; ++i) {
+        const bool missedB = i == 3 || i == 9;
+        const int step = missedB ? 10 : i == 5 ? 15 : 20;
+        answers.push_back(asked(step, i == 5 ? Sign::Sharp : Sign::None, !missedB && i != 5, i));
+    }
+    DrawRules rules = allBands();
+    rules.sharps = true;
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        const auto notes = drawWeakExercise(rules, answers, seeded(seed));
+        EXPECT_GE(count(notes, 10, Sign::None), 1) << seed;
+        EXPECT_GE(count(notes, 15, Sign::Sharp), 1) << seed;
+        for (const DrawnNote& note : notes)
+            EXPECT_EQ(note.code, codeOfStep(note.step) + (note.sign == Sign::Sharp ? 0.5 : 0));
+    }
+}
