@@ -68,7 +68,7 @@ void SoundWiring::turnOn() {
 
 void SoundWiring::showFailure(const QString& reason) {
     m_main.setSoundWanted(false);
-    showMessageBox(&m_main, soundtexts::BoxTitle, reason, MessageIcon::Critical);
+    showMessageBox(&m_main, soundtexts::BoxTitle(), reason, MessageIcon::Critical);
 }
 
 void SoundWiring::pianoPress(PitchCode key) {

@@ -18,13 +18,13 @@ const QColor DividerColor(0, 0, 128);
 const int LineY = 124;
 
 // The credits as designed, every line break CR LF; the heading goes in front.
-const QString Credits = QStringLiteral(
-    "\r\n\r\n"
-    "Programmering - Klangvik-teamet\r\n"
-    "Idé - Klangvik-teamet\r\n"
-    "Design - Klangvik-teamet\r\n"
-    "\r\n\r\n\r\n"
-    "© 2026 Klangvik-teamet\r\n");
+QString credits() {
+    const QString lineBreak = QStringLiteral("\r\n");
+    return lineBreak + lineBreak + FrmHelp::tr("Programmering - Klangvik-teamet") + lineBreak +
+           FrmHelp::tr("Idé - Klangvik-teamet") + lineBreak +
+           FrmHelp::tr("Design - Klangvik-teamet") + lineBreak + lineBreak + lineBreak + lineBreak +
+           FrmHelp::tr("© 2026 Klangvik-teamet") + lineBreak;
+}
 
 QLabel* caption(QWidget* parent, const QString& text, QPoint at) {
     auto* label = new QLabel(text, parent);
@@ -45,9 +45,9 @@ QLabel* caption(QWidget* parent, const QString& text, QPoint at) {
 FrmHelp::FrmHelp(qint16& lineAngle) : KWindow(DesignedSize, Background), LineAngle(lineAngle) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(trayIcon());
-    const QString heading = QStringLiteral("Om Klangvik ") + versionText();
+    const QString heading = tr("Om Klangvik %1").arg(versionText());
     setWindowTitle(heading);
-    Text1 = heading + Credits;
+    Text1 = heading + credits();
 
     QWidget* w = client();
     Label1 = new QLabel(w);
@@ -70,8 +70,8 @@ FrmHelp::FrmHelp(qint16& lineAngle) : KWindow(DesignedSize, Background), LineAng
     Line2 = new LineShape(w, DividerColor);
     Line2->setPoints({4, 148}, {320, 148});
 
-    lblReg[0] = caption(w, QStringLiteral("Fri programvara, får spridas fritt. 2026"), {10, 152});
-    lblReg[1] = caption(w, QStringLiteral("Kontakt: klangvik.example.org"), {10, 164});
+    lblReg[0] = caption(w, tr("Fri programvara, får spridas fritt. 2026"), {10, 152});
+    lblReg[1] = caption(w, tr("Kontakt: github.com/klangvik/klangvik"), {10, 164});
 
     OK = new QLabel(w);
     OK->setPixmap(assetPixmap(QStringLiteral("ok.png")));

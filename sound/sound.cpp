@@ -61,7 +61,7 @@ std::optional<QString> Sound::turnOn() {
         m_engine = std::move(std::get<std::unique_ptr<SynthEngine>>(created));
     }
     if (!openOutput())
-        return soundtexts::NoOutput;
+        return soundtexts::NoOutput();
     m_on = true;
     m_idleTimer.start();
     return std::nullopt;
@@ -184,7 +184,7 @@ bool Sound::ensureOutput() {
     if (openOutput())
         return true;
     turnOff();
-    emit failed(soundtexts::OutputLost);
+    emit failed(soundtexts::OutputLost());
     return false;
 }
 

@@ -41,7 +41,7 @@ public:
 
     // Loads FluidSynth and the SoundFont on first use and opens the audio
     // output. When no sound is possible, returns the reason for a box titled
-    // "Ljud" (soundtexts::BoxTitle) and stays off.
+    // "Ljud" (soundtexts::BoxTitle()) and stays off.
     std::optional<QString> turnOn();
     // Silences every note at once.
     void turnOff();

@@ -229,11 +229,11 @@ TEST_F(SoundWiringTest, ReopenedWindowsStillSound) {
 
 TEST_F(SoundWiringTest, LostOutputShowsTheBoxAndUnchecks) {
     chooseLjud();
-    emit wiring.sound().failed(soundtexts::OutputLost);
+    emit wiring.sound().failed(soundtexts::OutputLost());
     EXPECT_FALSE(form.soundWanted());
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].title, soundtexts::BoxTitle);
-    EXPECT_EQ(boxes.boxes[0].text, soundtexts::OutputLost);
+    EXPECT_EQ(boxes.boxes[0].title, soundtexts::BoxTitle());
+    EXPECT_EQ(boxes.boxes[0].text, soundtexts::OutputLost());
     EXPECT_EQ(boxes.boxes[0].parent, &form);
 }
 
@@ -251,7 +251,7 @@ TEST(SoundWiringWithoutOutput, LjudShowsWhyAndStaysUnchecked) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor stayed";
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Ljud"));
-    EXPECT_EQ(boxes.boxes[0].text, soundtexts::NoOutput);
+    EXPECT_EQ(boxes.boxes[0].text, soundtexts::NoOutput());
     EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Critical);
     EXPECT_EQ(boxes.boxes[0].parent, &form);
     if (server.isEmpty())
