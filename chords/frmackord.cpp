@@ -10,6 +10,7 @@
 #include "assets.h"
 #include "chooserbox.h"
 #include "chordfile.h"
+#include "fonts.h"
 #include "messagebox.h"
 
 namespace {
@@ -65,6 +66,7 @@ FrmAckord::FrmAckord(QString chordFilePath)
     lblAckordNamn->setTextFormat(Qt::PlainText);
     lblAckordNamn->setAttribute(Qt::WA_TranslucentBackground);
     lblAckordNamn->move(56, 48);
+    fitFontToRoom(lblAckordNamn, noChordCaption(), {Shape1->width() - 56 - 4, 17});
     lblAckordNamn->adjustSize();
 
     buildDiagram();

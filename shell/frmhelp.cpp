@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "assets.h"
+#include "fonts.h"
 #include "motion.h"
 #include "steps.h"
 #include "version.h"
@@ -31,6 +32,8 @@ QLabel* caption(QWidget* parent, const QString& text, QPoint at) {
     QFont font(QStringLiteral("MS Serif"));
     font.setPointSizeF(6.75);
     label->setFont(font);
+    // Left of the OK picture, which stands at x = 232.
+    fitFontToRoom(label, text, QSize(232 - 4 - at.x(), 12));
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, TextColor);
     label->setPalette(pal);
@@ -59,6 +62,7 @@ FrmHelp::FrmHelp(qint16& lineAngle) : KWindow(DesignedSize, Background), LineAng
     font.setPointSizeF(8.25);
     font.setBold(true);
     Label1->setFont(font);
+    fitFontToRoom(Label1, Text1, Label1->size());
     QPalette pal = Label1->palette();
     pal.setColor(QPalette::WindowText, TextColor);
     Label1->setPalette(pal);
