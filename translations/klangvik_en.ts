@@ -170,7 +170,7 @@ More in the manual page: man klangvik
     </message>
     <message>
         <source>Tryck på den bokstav som motsvarar rätt ton</source>
-        <translation>Press the letter of the note</translation>
+        <translation>Press the letter of the right note</translation>
     </message>
 </context>
 <context>
