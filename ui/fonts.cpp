@@ -26,8 +26,8 @@ QSize textSize(const QFont& font, const QString& text, int width, bool wordWrap)
 }
 
 void fitFontToRoom(QLabel* label, const QString& text, QSize room) {
-    // Below this the letters are no longer legible. Whole pixels, since text
-    // in a fraction of a pixel may paint wider than its metrics say.
+    // Below this the letters are no longer legible. The steps are whole
+    // pixels, the sizes the fonts are hinted to.
     constexpr int SmallestPixelSize = 7;
     QFont font = label->font();
     const auto fits = [&] {
