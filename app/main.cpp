@@ -6,10 +6,12 @@
 #include <QScreen>
 
 #include "chordviewer.h"
+#include "commandline.h"
 #include "firstframe.h"
 #include "fonts.h"
 #include "frmhuvud.h"
 #include "instruments.h"
+#include "language.h"
 #include "midianswers.h"
 #include "midiinput.h"
 #include "soundwiring.h"
@@ -31,7 +33,21 @@ void preferX11OnWayland() {
 
 int main(int argc, char** argv) {
     preferX11OnWayland();
+    // --version, --help and a missing display are answered before any window
+    // is made, so they need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLineRequest request = commandLineRequest(arguments);
+    const QString missingVariable = missingDisplay(arguments, currentDisplayEnvironment());
+    if (request != CommandLineRequest::Run || !missingVariable.isEmpty()) {
+        QCoreApplication core(argc, argv);
+        installTranslations(userLanguage());
+        return answerWithoutWindows(request, missingVariable);
+    }
+
     QApplication app(argc, argv);
+    installTranslations(userLanguage());
     app.setApplicationName(QStringLiteral("klangvik"));
     app.setApplicationVersion(versionText());
     // A hidden main window is still open: only the exit command ends the program.

@@ -68,7 +68,7 @@ void SoundWiring::showFailure(const QString& reason) {
 
 void SoundWiring::showBox(const QString& text, MessageIcon icon) {
     runAfterTheClick(
-        this, [this, text, icon] { showMessageBox(&m_main, soundtexts::BoxTitle, text, icon); });
+        this, [this, text, icon] { showMessageBox(&m_main, soundtexts::BoxTitle(), text, icon); });
 }
 
 void SoundWiring::pianoPress(PitchCode key) {

@@ -3,6 +3,7 @@
 
 #include "chordfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -150,30 +151,37 @@ bool chordFileExists(const QString& path) {
 QString readChordFile(const QString& path, const ChordSink& AddChordEntry) {
     const QString shownPath = QDir::toNativeSeparators(path);
     if (!chordFileExists(path))
-        return QStringLiteral("Ackordfilen %1 finns inte.").arg(shownPath);
+        return QCoreApplication::translate("modAckord", "Ackordfilen %1 finns inte.")
+            .arg(shownPath);
     QFile file(path);
     if (file.size() > MaxFileSize)
-        return QStringLiteral("Ackordfilen %1 är för stor (över %2 MB).")
+        return QCoreApplication::translate("modAckord", "Ackordfilen %1 är för stor (över %2 MB).")
             .arg(shownPath, QString::number(MaxFileSize / (1024 * 1024)));
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Ackordfilen %1 kan inte öppnas.").arg(shownPath);
+        return QCoreApplication::translate("modAckord", "Ackordfilen %1 kan inte öppnas.")
+            .arg(shownPath);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("Ackordfilen %1 kan inte läsas.").arg(shownPath);
+        return QCoreApplication::translate("modAckord", "Ackordfilen %1 kan inte läsas.")
+            .arg(shownPath);
 
     const ReadStop stop = readChordRecords(decodeChordText(bytes), AddChordEntry);
     switch (stop.reason) {
         case ReadStop::AtEnd:
             return {};
         case ReadStop::NameWithoutFingering:
-            return QStringLiteral("Ackordfilen %1 slutar på rad %2 med ett ackordnamn utan grepp.")
+            return QCoreApplication::translate(
+                       "modAckord",
+                       "Ackordfilen %1 slutar på rad %2 med ett ackordnamn utan grepp.")
                 .arg(shownPath, QString::number(stop.line));
         case ReadStop::NameTooLong:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "modAckord",
                        "Ackordnamnet på rad %2 i ackordfilen %1 är för långt (över %3 tecken).")
                 .arg(shownPath, QString::number(stop.line), QString::number(MaxNameLength));
         case ReadStop::TooManyChords:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "modAckord",
                        "Ackordfilen %1 har fler än %2 ackord; läsningen slutade på rad %3.")
                 .arg(shownPath, QString::number(MaxChords), QString::number(stop.line));
     }

@@ -10,12 +10,17 @@
 #include "assets.h"
 #include "chooserbox.h"
 #include "chordfile.h"
+#include "fonts.h"
 #include "messagebox.h"
 
 namespace {
 
 const QString BoxTitle = QStringLiteral("Klangvik");
-const QString NoChordCaption = QStringLiteral("Ackordnamn");
+
+// The caption while no chord is shown.
+QString noChordCaption() {
+    return FrmAckord::tr("Ackordnamn");
+}
 
 // The diagram's geometry in pixels; string n and fret f count from 1.
 constexpr int stringX(int n) {
@@ -57,10 +62,11 @@ FrmAckord::FrmAckord(QString chordFilePath)
     cmbAckord = new ChooserBox(w);
     cmbAckord->setGeometry(84, 24, 77, 21);
 
-    lblAckordNamn = new QLabel(NoChordCaption, w);
+    lblAckordNamn = new QLabel(noChordCaption(), w);
     lblAckordNamn->setTextFormat(Qt::PlainText);
     lblAckordNamn->setAttribute(Qt::WA_TranslucentBackground);
     lblAckordNamn->move(56, 48);
+    fitFontToRoom(lblAckordNamn, noChordCaption(), {Shape1->width() - 56 - 4, 17});
     lblAckordNamn->adjustSize();
 
     buildDiagram();
@@ -153,8 +159,8 @@ void FrmAckord::ShowChord(const QString& fingering) {
     modAckord::ShowChord(m_diagram, fingering, [&] {
         drawDiagram();
         showMessageBox(this, BoxTitle,
-                       QStringLiteral("Greppet \"%1\" anger sträng \"%2\" som tjock, men "
-                                      "strängarna är 1 till 6.")
+                       tr("Greppet \"%1\" anger sträng \"%2\" som tjock, men "
+                          "strängarna är 1 till 6.")
                            .arg(fingering, fingering.left(1)),
                        MessageIcon::Critical);
     });
@@ -164,7 +170,7 @@ void FrmAckord::ShowChord(const QString& fingering) {
 // A key without chords leaves nothing to show.
 void FrmAckord::showNoChord() {
     m_shownFingering.clear();
-    lblAckordNamn->setText(NoChordCaption);
+    lblAckordNamn->setText(noChordCaption());
     lblAckordNamn->adjustSize();
     modAckord::ClearChordDiagram(m_diagram);
     drawDiagram();

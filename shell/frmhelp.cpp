@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "assets.h"
+#include "fonts.h"
 #include "motion.h"
 #include "steps.h"
 #include "version.h"
@@ -18,19 +19,21 @@ const QColor DividerColor(0, 0, 128);
 const int LineY = 124;
 
 // The credits as designed, every line break CR LF; the heading goes in front.
-const QString Credits = QStringLiteral(
-    "\r\n\r\n"
-    "Programmering - Klangvik-teamet\r\n"
-    "Idé - Klangvik-teamet\r\n"
-    "Design - Klangvik-teamet\r\n"
-    "\r\n\r\n\r\n"
-    "© 2026 Klangvik-teamet\r\n");
+QString credits() {
+    const QString lineBreak = QStringLiteral("\r\n");
+    return lineBreak + lineBreak + FrmHelp::tr("Programmering - Klangvik-teamet") + lineBreak +
+           FrmHelp::tr("Idé - Klangvik-teamet") + lineBreak +
+           FrmHelp::tr("Design - Klangvik-teamet") + lineBreak + lineBreak + lineBreak + lineBreak +
+           FrmHelp::tr("© 2026 Klangvik-teamet") + lineBreak;
+}
 
 QLabel* caption(QWidget* parent, const QString& text, QPoint at) {
     auto* label = new QLabel(text, parent);
     QFont font(QStringLiteral("MS Serif"));
     font.setPointSizeF(6.75);
     label->setFont(font);
+    // Left of the OK picture, which stands at x = 232.
+    fitFontToRoom(label, text, QSize(232 - 4 - at.x(), 12));
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, TextColor);
     label->setPalette(pal);
@@ -59,9 +62,9 @@ FrmHelp::FrmHelp(qint16& lineAngle)
           20, [this] { return stepClosing(); }, [this] { close(); }) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(trayIcon());
-    const QString heading = QStringLiteral("Om Klangvik ") + versionText();
+    const QString heading = tr("Om Klangvik %1").arg(versionText());
     setWindowTitle(heading);
-    Text1 = heading + Credits;
+    Text1 = heading + credits();
 
     QWidget* w = client();
     Label1 = new QLabel(w);
@@ -73,6 +76,7 @@ FrmHelp::FrmHelp(qint16& lineAngle)
     font.setPointSizeF(8.25);
     font.setBold(true);
     Label1->setFont(font);
+    fitFontToRoom(Label1, Text1, Label1->size());
     QPalette pal = Label1->palette();
     pal.setColor(QPalette::WindowText, TextColor);
     Label1->setPalette(pal);
@@ -84,8 +88,8 @@ FrmHelp::FrmHelp(qint16& lineAngle)
     Line2 = new LineShape(w, DividerColor);
     Line2->setPoints({4, 148}, {320, 148});
 
-    lblReg[0] = caption(w, QStringLiteral("Fri programvara, får spridas fritt. 2026"), {10, 152});
-    lblReg[1] = caption(w, QStringLiteral("Kontakt: klangvik.example.org"), {10, 164});
+    lblReg[0] = caption(w, tr("Fri programvara, får spridas fritt. 2026"), {10, 152});
+    lblReg[1] = caption(w, tr("Kontakt: github.com/klangvik/klangvik"), {10, 164});
 
     OK = new QLabel(w);
     OK->setPixmap(assetPixmap(QStringLiteral("ok.png")));

@@ -57,7 +57,7 @@ std::optional<QString> FluidSynthOutput::open() {
             return std::nullopt;
         }
     }
-    return soundtexts::NoOutput;
+    return soundtexts::NoOutput();
 }
 
 void FluidSynthOutput::close() {

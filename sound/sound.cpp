@@ -58,5 +58,5 @@ void Sound::setNoteObserver(std::function<void(const NoteEvent&)> observer) {
 
 void Sound::outputLost() {
     turnOff();
-    emit failed(soundtexts::OutputLost);
+    emit failed(soundtexts::OutputLost());
 }

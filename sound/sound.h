@@ -29,7 +29,7 @@ public:
 
     // Loads FluidSynth and the SoundFont on first use and opens the audio
     // output. When no sound is possible, returns the reason for a box titled
-    // "Ljud" (soundtexts::BoxTitle) and stays off.
+    // "Ljud" (soundtexts::BoxTitle()) and stays off.
     std::optional<QString> turnOn();
     // Ends every note at once: what sounds fades out within a few milliseconds.
     void turnOff();

@@ -6,26 +6,38 @@
 #include <QCoreApplication>
 #include <QString>
 
-// What the "Ljud" box says when sound cannot be had, or cannot be heard.
+// What the "Ljud" box says when sound cannot be had, in the user's language.
 namespace soundtexts {
 
-inline const QString BoxTitle = QStringLiteral("Ljud");
-inline const QString NoLibrary =
-    QStringLiteral("Ljudet kunde inte slås på: FluidSynth-biblioteket saknas.");
+inline QString BoxTitle() {
+    return QCoreApplication::translate("Sound", "Ljud");
+}
+inline QString NoLibrary() {
+    return QCoreApplication::translate("Sound",
+                                       "Ljudet kunde inte slås på: FluidSynth-biblioteket saknas.");
+}
 // %1: the SoundFont files looked for
-inline const QString NoSoundFont =
-    QStringLiteral("Ljudet kunde inte slås på: ingen SoundFont-fil hittades (%1).");
+inline QString NoSoundFont() {
+    return QCoreApplication::translate(
+        "Sound", "Ljudet kunde inte slås på: ingen SoundFont-fil hittades (%1).");
+}
 // %1: the SoundFont file
-inline const QString BadSoundFont =
-    QStringLiteral("Ljudet kunde inte slås på: SoundFont-filen %1 gick inte att läsa.");
-inline const QString NoOutput =
-    QStringLiteral("Ljudet kunde inte slås på: ingen ljudutgång hittades.");
-inline const QString OutputLost = QStringLiteral(
-    "Ljudet stängdes av: ljudutgången slutade fungera och gick inte att öppna igen.");
+inline QString BadSoundFont() {
+    return QCoreApplication::translate(
+        "Sound", "Ljudet kunde inte slås på: SoundFont-filen %1 gick inte att läsa.");
+}
+inline QString NoOutput() {
+    return QCoreApplication::translate("Sound",
+                                       "Ljudet kunde inte slås på: ingen ljudutgång hittades.");
+}
+inline QString OutputLost() {
+    return QCoreApplication::translate(
+        "Sound", "Ljudet stängdes av: ljudutgången slutade fungera och gick inte att öppna igen.");
+}
 // Sound is on, through a JACK server with no playback ports to connect it to.
 inline QString jackWithoutPlayback() {
     return QCoreApplication::translate(
-        "soundtexts",
+        "Sound",
         "Ljudet går till JACK, men där finns inga uppspelningsportar att ansluta det till, "
         "så ingenting hörs. Anslut utgångarna från fluidsynth själv, till exempel i en "
         "patchbay.");

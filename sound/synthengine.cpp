@@ -36,10 +36,10 @@ SynthEngine::~SynthEngine() {
 std::variant<std::unique_ptr<SynthEngine>, QString> SynthEngine::create(const Options& options) {
     const FluidSynthApi* api = fluidSynthApi();
     if (!api)
-        return soundtexts::NoLibrary;
+        return soundtexts::NoLibrary();
     const QString soundFont = firstExistingFile(options.soundFonts);
     if (soundFont.isEmpty())
-        return soundtexts::NoSoundFont.arg(options.soundFonts.join(QStringLiteral(", ")));
+        return soundtexts::NoSoundFont().arg(options.soundFonts.join(QStringLiteral(", ")));
 
     std::unique_ptr<SynthEngine> engine(new SynthEngine(*api, api->newSettings()));
     fluid_settings_t* settings = engine->m_settings;
@@ -60,7 +60,7 @@ std::variant<std::unique_ptr<SynthEngine>, QString> SynthEngine::create(const Op
     engine->m_synth = api->newSynth(settings);
     if (!engine->m_synth ||
         api->sfload(engine->m_synth, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED)
-        return soundtexts::BadSoundFont.arg(soundFont);
+        return soundtexts::BadSoundFont().arg(soundFont);
     api->programChange(engine->m_synth, PianoChannel, AcousticGrandProgram);
     api->programChange(engine->m_synth, GuitarChannel, NylonGuitarProgram);
     return engine;

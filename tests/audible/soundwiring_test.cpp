@@ -233,12 +233,12 @@ TEST_F(SoundWiringTest, ReopenedWindowsStillSound) {
 
 TEST_F(SoundWiringTest, LostOutputShowsTheBoxAndUnchecks) {
     chooseLjud();
-    emit wiring.sound().failed(soundtexts::OutputLost);
+    emit wiring.sound().failed(soundtexts::OutputLost());
     EXPECT_FALSE(form.soundWanted());
     QCoreApplication::processEvents();  // the box comes once the current event is over
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].title, soundtexts::BoxTitle);
-    EXPECT_EQ(boxes.boxes[0].text, soundtexts::OutputLost);
+    EXPECT_EQ(boxes.boxes[0].title, soundtexts::BoxTitle());
+    EXPECT_EQ(boxes.boxes[0].text, soundtexts::OutputLost());
     EXPECT_EQ(boxes.boxes[0].parent, &form);
 }
 
@@ -281,7 +281,7 @@ TEST_F(SoundWiringTest, KeyClickedAsTheServerDiesAnswersBeforeTheBox) {
     EXPECT_FALSE(key->isDown());
     EXPECT_EQ(form.noteIndex(), asked + 1) << "the click gave no answer";
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, soundtexts::OutputLost);
+    EXPECT_EQ(seen[0].text, soundtexts::OutputLost());
     EXPECT_FALSE(seen[0].keyDown) << "the box opened before the key came up";
     EXPECT_EQ(seen[0].noteIndex, asked + 1) << "the box opened before the answer";
     EXPECT_FALSE(form.soundWanted());
@@ -302,7 +302,7 @@ TEST(SoundWiringWithoutOutput, LjudShowsWhyAndStaysUnchecked) {
     QCoreApplication::processEvents();  // the box comes once the current event is over
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Ljud"));
-    EXPECT_EQ(boxes.boxes[0].text, soundtexts::NoOutput);
+    EXPECT_EQ(boxes.boxes[0].text, soundtexts::NoOutput());
     EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Critical);
     EXPECT_EQ(boxes.boxes[0].parent, &form);
     if (server.isEmpty())

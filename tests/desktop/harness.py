@@ -466,6 +466,10 @@ HELP_BUTTON = (426, 13)     # picHelp at (417, 4), 19 x 19
 NECK = (28, 148, 380, 100)  # picGitarr
 ANSWER_BOX = (84, 184)      # inside txtNotnamn at (52, 168), 65 x 33
 ABOUT_TITLE = "Om Klangvik"
+# The variables that choose the program's language, and the choice of the
+# tests that do not choose: the program's own, whatever the runner's locale.
+LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+SWEDISH = {"LANG": "sv_SE.UTF-8"}
 
 
 def note_left(i):
@@ -500,14 +504,16 @@ def note_letter(step):
 class Klangvik:
     """The program under test, started on a Desktop."""
 
-    def __init__(self, desktop, program, scale=1):
+    def __init__(self, desktop, program, scale=1, language=None):
         self.desktop, self.program, self.scale = desktop, Path(program), scale
+        self.language = language or SWEDISH
         self.artifacts = Path(os.environ.get("KLANGVIK_DESKTOP_ARTIFACTS")
                               or Path(tempfile.gettempdir()) / "klangvik-desktop-artifacts")
         self.process = None
 
     def __enter__(self):
-        env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb")
+        env = {k: v for k, v in self.desktop.env.items() if k not in LANGUAGE_VARIABLES}
+        env.update(self.language, QT_QPA_PLATFORM="xcb", LC_CTYPE="C.UTF-8")
         if self.scale != 1:
             env["QT_SCALE_FACTOR"] = str(self.scale)
         self.log = tempfile.TemporaryFile()
@@ -711,12 +717,13 @@ class DesktopTest(unittest.TestCase):
         return program
 
     @contextlib.contextmanager
-    def start(self, program=None, tray=True):
+    def start(self, program=None, tray=True, language=None):
         """The program (by default the one KLANGVIK names) running on a new
-        desktop; with tray false the desktop starts without a notification area."""
+        desktop; with tray false the desktop starts without a notification area.
+        language: the variables of LANGUAGE_VARIABLES to run it with (Swedish)."""
         program = program or self.program()
         os.environ["KLANGVIK_DESKTOP_TEST"] = self.id()  # a program given here too
         width, height = self.screen
         with Desktop(width * self.scale, height * self.scale, tray) as desktop, \
-                Klangvik(desktop, program, self.scale) as app:
+                Klangvik(desktop, program, self.scale, language) as app:
             yield app

@@ -26,6 +26,7 @@ EXPECTED = {
     f"share/metainfo/{APP_ID}.metainfo.xml",
     f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
     "share/man/man1/klangvik.1.gz",
+    "share/man/sv/man1/klangvik.1.gz",
     "share/doc/klangvik/copyright",
     "share/doc/klangvik/changelog.Debian.gz",
     "share/lintian/overrides/klangvik",

@@ -186,3 +186,10 @@ TEST_F(AboutWindow, OpenRequestDoesNothingWhileTheWindowIsShown) {
     EXPECT_EQ(shell.frmHelp()->Height(), 0);
     EXPECT_EQ(shell.frmHelp()->Label1->text(), QString());
 }
+
+TEST_F(AboutWindow, TheSwedishTextsFitInTheDesignedFonts) {
+    FrmHelp* help = open();
+    EXPECT_EQ(help->Label1->font().pointSizeF(), 8.25);
+    for (QLabel* label : help->lblReg)
+        EXPECT_EQ(label->font().pointSizeF(), 6.75) << label->text().toStdString();
+}

@@ -119,7 +119,7 @@ TEST(LostSoundServer, IsReportedAtTheNextNote) {
     QSignalSpy failed(&sound, &Sound::failed);
     sound.pianoPress(A4);
     ASSERT_EQ(failed.size(), 1);
-    EXPECT_EQ(failed.at(0).at(0).toString(), soundtexts::OutputLost);
+    EXPECT_EQ(failed.at(0).at(0).toString(), soundtexts::OutputLost());
     EXPECT_FALSE(sound.isOn());
     EXPECT_FALSE(sound.isOutputOpen());
 }
@@ -127,7 +127,7 @@ TEST(LostSoundServer, IsReportedAtTheNextNote) {
 TEST(NoSoundServer, TurnOnFailsWithAReason) {
     qputenv("PULSE_SERVER", "unix:/nonexistent/klangvik-test");
     Sound sound;
-    EXPECT_EQ(sound.turnOn(), soundtexts::NoOutput);
+    EXPECT_EQ(sound.turnOn(), soundtexts::NoOutput());
     EXPECT_FALSE(sound.isOn());
     qunsetenv("PULSE_SERVER");
 }

@@ -56,8 +56,8 @@ TEST_F(SoundOnRecorder, SilentUntilOnAndAgainAfterOff) {
 }
 
 TEST_F(SoundOnRecorder, OutputThatCannotOpenLeavesSoundOffWithItsReason) {
-    output->openFailure = soundtexts::NoOutput;
-    EXPECT_EQ(sound.turnOn(), soundtexts::NoOutput);
+    output->openFailure = soundtexts::NoOutput();
+    EXPECT_EQ(sound.turnOn(), soundtexts::NoOutput());
     EXPECT_FALSE(sound.isOn());
 }
 
@@ -74,10 +74,10 @@ TEST_F(SoundOnRecorder, LostOutputTurnsSoundOffAndSaysSo) {
     ASSERT_EQ(sound.turnOn(), std::nullopt);
     QSignalSpy failed(&sound, &Sound::failed);
     output->stopped = true;
-    output->openFailure = soundtexts::NoOutput;
+    output->openFailure = soundtexts::NoOutput();
     sound.pianoPress(60);
     ASSERT_EQ(failed.size(), 1);
-    EXPECT_EQ(failed.at(0).at(0).toString(), soundtexts::OutputLost);
+    EXPECT_EQ(failed.at(0).at(0).toString(), soundtexts::OutputLost());
     EXPECT_FALSE(sound.isOn());
     EXPECT_FALSE(sound.isOutputOpen());
     EXPECT_TRUE(output->notes.empty());

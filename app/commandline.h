@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for. The program has two options of its own;
+// Qt takes its options (-platform, -display, ...) when the application starts,
+// and any other argument is ignored.
+enum class CommandLineRequest { Run, Version, Help };
+
+// The first of --version and --help among the arguments (the program's name
+// first, as in argv).
+CommandLineRequest commandLineRequest(const QStringList& arguments);
+
+// Where Qt would show the windows.
+struct DisplayEnvironment {
+    QString platform;        // QT_QPA_PLATFORM; empty for Qt's default (xcb)
+    QString display;         // DISPLAY
+    QString waylandDisplay;  // WAYLAND_DISPLAY
+};
+
+DisplayEnvironment currentDisplayEnvironment();
+
+// The environment variable whose absence leaves the chosen platform without a
+// display ("DISPLAY", "WAYLAND_DISPLAY"), or an empty string when there is
+// one. A -platform or -display argument counts as Qt counts it.
+QString missingDisplay(const QStringList& arguments, const DisplayEnvironment& environment);
+
+// Prints what the request asks for, or that the display is missing, in the
+// user's language, and gives the exit code. Needs the application object.
+int answerWithoutWindows(CommandLineRequest request, const QString& missingVariable);

@@ -1,0 +1,234 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="sv">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Användning: klangvik [--help] [--version] [Qt-flaggor]
+Öva notläsning: namnge sexton noter på piano, gitarr eller med notnamn.
+
+  --help     visa den här hjälpen och avsluta
+  --version  visa programmets namn och version och avsluta
+
+Mer finns i manualsidan: man klangvik
+</source>
+        <translation>Usage: klangvik [--help] [--version] [Qt options]
+Practise reading music notation: name sixteen notes on a piano, a guitar or by their letters.
+
+  --help     show this help and exit
+  --version  show the program&apos;s name and version and exit
+
+More in the manual page: man klangvik
+</translation>
+    </message>
+    <message>
+        <source>klangvik: ingen skärm att visa fönstren på (%1 är inte satt)
+</source>
+        <translation>klangvik: no display to show the windows on (%1 is not set)
+</translation>
+    </message>
+</context>
+<context>
+    <name>FrmAckord</name>
+    <message>
+        <source>Ackordnamn</source>
+        <translation>Chord name</translation>
+    </message>
+    <message>
+        <source>Greppet &quot;%1&quot; anger sträng &quot;%2&quot; som tjock, men strängarna är 1 till 6.</source>
+        <translation>The fingering &quot;%1&quot; gives string &quot;%2&quot; as the thick one, but the strings are 1 to 6.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHelp</name>
+    <message>
+        <source>Programmering - Klangvik-teamet</source>
+        <translation>Programming - the Klangvik team</translation>
+    </message>
+    <message>
+        <source>Idé - Klangvik-teamet</source>
+        <translation>Idea - the Klangvik team</translation>
+    </message>
+    <message>
+        <source>Design - Klangvik-teamet</source>
+        <translation>Design - the Klangvik team</translation>
+    </message>
+    <message>
+        <source>© 2026 Klangvik-teamet</source>
+        <translation>© 2026 the Klangvik team</translation>
+    </message>
+    <message>
+        <source>Om Klangvik %1</source>
+        <translation>About Klangvik %1</translation>
+    </message>
+    <message>
+        <source>Fri programvara, får spridas fritt. 2026</source>
+        <translation>Free software, free to share. 2026</translation>
+    </message>
+    <message>
+        <source>Kontakt: github.com/klangvik/klangvik</source>
+        <translation>Contact: github.com/klangvik/klangvik</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHuvud</name>
+    <message>
+        <source>&amp;Arkiv</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Starta om</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>Ackord&amp;visaren</source>
+        <translation>&amp;Chord viewer</translation>
+    </message>
+    <message>
+        <source>&amp;Instrument</source>
+        <translation>&amp;Instrument</translation>
+    </message>
+    <message>
+        <source>&amp;Gitarr</source>
+        <translation>&amp;Guitar</translation>
+    </message>
+    <message>
+        <source>&amp;Piano</source>
+        <translation>&amp;Piano</translation>
+    </message>
+    <message>
+        <source>&amp;Notnamn</source>
+        <translation>&amp;Note names</translation>
+    </message>
+    <message>
+        <source>&amp;Klaver</source>
+        <translation>C&amp;lef</translation>
+    </message>
+    <message>
+        <source>&amp;Båda</source>
+        <translation>&amp;Grand staff</translation>
+    </message>
+    <message>
+        <source>&amp;G-Klav</source>
+        <translation>&amp;Treble clef</translation>
+    </message>
+    <message>
+        <source>&amp;F-Klav</source>
+        <translation>&amp;Bass clef</translation>
+    </message>
+    <message>
+        <source>&amp;Förtecken</source>
+        <translation>&amp;Accidentals</translation>
+    </message>
+    <message>
+        <source>&amp;Korsförtecken</source>
+        <translation>&amp;Sharps</translation>
+    </message>
+    <message>
+        <source>&amp;B-Förtecken</source>
+        <translation>&amp;Flats</translation>
+    </message>
+    <message>
+        <source>&amp;Rotera gitarr</source>
+        <translation>Rotate &amp;guitar</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistik</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
+    <message>
+        <source>S&amp;para framsteg</source>
+        <translation>Save &amp;progress</translation>
+    </message>
+    <message>
+        <source>Öva svaga t&amp;oner</source>
+        <translation>Practise &amp;weak notes</translation>
+    </message>
+    <message>
+        <source>&amp;Ljud</source>
+        <translation>&amp;Sound</translation>
+    </message>
+    <message>
+        <source>&amp;Dölj</source>
+        <translation>&amp;Hide</translation>
+    </message>
+    <message>
+        <source>&amp;Avsluta</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Hjälp</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Om</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Resultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Tryck på den bokstav som motsvarar rätt ton</source>
+        <translation>Press the letter of the right note</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Ljud</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Ljudet kunde inte slås på: FluidSynth-biblioteket saknas.</source>
+        <translation>Sound could not be turned on: the FluidSynth library is missing.</translation>
+    </message>
+    <message>
+        <source>Ljudet kunde inte slås på: ingen SoundFont-fil hittades (%1).</source>
+        <translation>Sound could not be turned on: no SoundFont file was found (%1).</translation>
+    </message>
+    <message>
+        <source>Ljudet kunde inte slås på: SoundFont-filen %1 gick inte att läsa.</source>
+        <translation>Sound could not be turned on: the SoundFont file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Ljudet kunde inte slås på: ingen ljudutgång hittades.</source>
+        <translation>Sound could not be turned on: no sound output was found.</translation>
+    </message>
+    <message>
+        <source>Ljudet stängdes av: ljudutgången slutade fungera och gick inte att öppna igen.</source>
+        <translation>Sound was turned off: the sound output stopped working and could not be opened again.</translation>
+    </message>
+</context>
+<context>
+    <name>modAckord</name>
+    <message>
+        <source>Ackordfilen %1 finns inte.</source>
+        <translation>The chord file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Ackordfilen %1 är för stor (över %2 MB).</source>
+        <translation>The chord file %1 is too large (over %2 MB).</translation>
+    </message>
+    <message>
+        <source>Ackordfilen %1 kan inte öppnas.</source>
+        <translation>The chord file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Ackordfilen %1 kan inte läsas.</source>
+        <translation>The chord file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Ackordfilen %1 slutar på rad %2 med ett ackordnamn utan grepp.</source>
+        <translation>The chord file %1 ends on line %2 with a chord name without a fingering.</translation>
+    </message>
+    <message>
+        <source>Ackordnamnet på rad %2 i ackordfilen %1 är för långt (över %3 tecken).</source>
+        <translation>The chord name on line %2 of the chord file %1 is too long (over %3 characters).</translation>
+    </message>
+    <message>
+        <source>Ackordfilen %1 har fler än %2 ackord; läsningen slutade på rad %3.</source>
+        <translation>The chord file %1 has more than %2 chords; reading stopped on line %3.</translation>
+    </message>
+</context>
+</TS>
