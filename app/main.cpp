@@ -15,6 +15,7 @@
 #include "midianswers.h"
 #include "midiinput.h"
 #include "soundwiring.h"
+#include "savedprogress.h"
 #include "statisticsviewer.h"
 #include "version.h"
 #include "windowshell.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     WindowShell shell(frmHuvud, instruments.piano(), chordViewer);
     StatisticsViewer statistics(frmHuvud);
     shell.addCompanion(statistics, [&frmHuvud] { return frmHuvud.options().statisticsWanted(); });
+    SavedProgress savedProgress(frmHuvud, statistics);
     SoundWiring soundWiring(frmHuvud, instruments, chordViewer);
     MidiInput midiInput;
     MidiAnswers midiAnswers(midiInput, frmHuvud, instruments, shell);
@@ -68,6 +70,10 @@ int main(int argc, char** argv) {
                      [&soundWiring](PitchCode key, bool held) {
                          held ? soundWiring.pianoPress(key) : soundWiring.pianoRelease(key);
                      });
+    // Keys held down come up when the instrument changes or the program hides.
+    QObject::connect(&frmHuvud.options(), &Options::instrumentChosen, &midiAnswers,
+                     &MidiAnswers::releaseAllHeld);
+    QObject::connect(&frmHuvud, &FrmHuvud::hideChosen, &midiAnswers, &MidiAnswers::releaseAllHeld);
 
     shell.startOpening();
     shell.TrayIconAdd();
@@ -75,7 +81,11 @@ int main(int argc, char** argv) {
     frmHuvud.NewExercise();
 
     frmHuvud.show();
-    // The MIDI keyboards are looked for once the program is on screen.
-    afterFirstFrame(frmHuvud, [&midiInput] { midiInput.start(); });
+    // The MIDI keyboards and the saved answers are looked for once the
+    // program is on screen.
+    afterFirstFrame(frmHuvud, [&midiInput, &savedProgress] {
+        midiInput.start();
+        savedProgress.loadSaved();
+    });
     return app.exec();
 }

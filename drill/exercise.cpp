@@ -82,13 +82,17 @@ QString resultText(int errorCount) {
 Exercise::Exercise(RandomSource random, MsClock clock)
     : m_random(std::move(random)), m_reading(std::move(clock)) {}
 
-void Exercise::setNoteDraw(NoteDraw draw) {
+void Exercise::setDraw(Draw draw) {
     m_draw = std::move(draw);
 }
 
 void Exercise::start(const DrawRules& rules) {
-    for (DrawnNote& note : m_notes)
-        note = m_draw ? m_draw(rules) : drawNote(rules, m_random);
+    if (m_draw) {
+        m_notes = m_draw(rules);
+    } else {
+        for (DrawnNote& note : m_notes)
+            note = drawNote(rules, m_random);
+    }
     m_noteIndex = 0;
     m_errorCount = 0;
     m_reading.start();

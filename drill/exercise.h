@@ -75,14 +75,18 @@ struct Verdict {
 // measured from the moment its note became the one asked.
 class Exercise {
 public:
-    // Draws one note by the rules; without one, the even draw of drawNote.
-    using NoteDraw = std::function<DrawnNote(const DrawRules&)>;
+    // Draws the sixteen notes of an exercise by the rules; without one, each
+    // note is the even draw of drawNote.
+    using Notes = std::array<DrawnNote, NotesPerExercise>;
+    using Draw = std::function<Notes(const DrawRules&)>;
 
     explicit Exercise(RandomSource random, MsClock clock = steadyMsClock());
 
     // Sixteen new notes; the first is asked.
     void start(const DrawRules& rules);
-    void setNoteDraw(NoteDraw draw);
+    void setDraw(Draw draw);
+    // The random numbers the notes are drawn with.
+    const RandomSource& random() const { return m_random; }
 
     const DrawnNote& note(int i) const { return m_notes[i]; }
     PitchCode pitchOf(int i) const { return m_notes[i].code; }
@@ -107,8 +111,8 @@ private:
     Verdict record(bool correct);
 
     RandomSource m_random;
-    NoteDraw m_draw;
-    std::array<DrawnNote, NotesPerExercise> m_notes{};
+    Draw m_draw;
+    Notes m_notes{};
     qint16 m_noteIndex = 0;
     qint16 m_errorCount = 0;
     ReadingClock m_reading;

@@ -141,36 +141,36 @@ void FrmHuvud::buildStaff() {
 }
 
 void FrmHuvud::buildMenu() {
-    mnuFile = new QMenu(QStringLiteral("&Arkiv"), this);
-    mnuFileNew = entry(mnuFile, QStringLiteral("&Starta om"));
-    mnuFileShowackord = entry(mnuFile, QStringLiteral("Ackord&visaren"), true);
+    mnuFile = new QMenu(tr("&Arkiv"), this);
+    mnuFileNew = entry(mnuFile, tr("&Starta om"));
+    mnuFileShowackord = entry(mnuFile, tr("Ackord&visaren"), true);
 
-    mnuFileInstrument = mnuFile->addMenu(QStringLiteral("&Instrument"));
-    mnuFileInsGitarr = entry(mnuFileInstrument, QStringLiteral("&Gitarr"), true);
-    mnuFileInsPiano = entry(mnuFileInstrument, QStringLiteral("&Piano"), true, true);
-    mnuFileInsNotnamn = entry(mnuFileInstrument, QStringLiteral("&Notnamn"), true);
+    mnuFileInstrument = mnuFile->addMenu(tr("&Instrument"));
+    mnuFileInsGitarr = entry(mnuFileInstrument, tr("&Gitarr"), true);
+    mnuFileInsPiano = entry(mnuFileInstrument, tr("&Piano"), true, true);
+    mnuFileInsNotnamn = entry(mnuFileInstrument, tr("&Notnamn"), true);
 
-    mnuFileClave = mnuFile->addMenu(QStringLiteral("&Klaver"));
-    mnuFileClaveBoth = entry(mnuFileClave, QStringLiteral("&Båda"), true, true);
-    mnuFileClaveGKlav = entry(mnuFileClave, QStringLiteral("&G-Klav"), true);
-    mnuFileClaveFKlav = entry(mnuFileClave, QStringLiteral("&F-Klav"), true);
+    mnuFileClave = mnuFile->addMenu(tr("&Klaver"));
+    mnuFileClaveBoth = entry(mnuFileClave, tr("&Båda"), true, true);
+    mnuFileClaveGKlav = entry(mnuFileClave, tr("&G-Klav"), true);
+    mnuFileClaveFKlav = entry(mnuFileClave, tr("&F-Klav"), true);
 
-    mnuFileFortecken = mnuFile->addMenu(QStringLiteral("&Förtecken"));
-    mnuFileForteckenKors = entry(mnuFileFortecken, QStringLiteral("&Korsförtecken"), true);
-    mnuFileForteckenB = entry(mnuFileFortecken, QStringLiteral("&B-Förtecken"), true);
+    mnuFileFortecken = mnuFile->addMenu(tr("&Förtecken"));
+    mnuFileForteckenKors = entry(mnuFileFortecken, tr("&Korsförtecken"), true);
+    mnuFileForteckenB = entry(mnuFileFortecken, tr("&B-Förtecken"), true);
 
-    mnuFileRotateGitarr = entry(mnuFile, QStringLiteral("&Rotera gitarr"), true);
+    mnuFileRotateGitarr = entry(mnuFile, tr("&Rotera gitarr"), true);
     mnuFileRotateGitarr->setVisible(false);
-    mnuFileStatistik = entry(mnuFile, QStringLiteral("S&tatistik"), true);
-    mnuFileSpara = entry(mnuFile, QStringLiteral("S&para framsteg"), true);
-    mnuFileSvaga = entry(mnuFile, QStringLiteral("Öva svaga t&oner"), true);
-    mnuFileLjud = entry(mnuFile, QStringLiteral("&Ljud"), true);
-    mnuFileHide = entry(mnuFile, QStringLiteral("&Dölj"));
+    mnuFileStatistik = entry(mnuFile, tr("S&tatistik"), true);
+    mnuFileSpara = entry(mnuFile, tr("S&para framsteg"), true);
+    mnuFileSvaga = entry(mnuFile, tr("Öva svaga t&oner"), true);
+    mnuFileLjud = entry(mnuFile, tr("&Ljud"), true);
+    mnuFileHide = entry(mnuFile, tr("&Dölj"));
     mnuFileLine1 = mnuFile->addSeparator();
-    mnuFileExit = entry(mnuFile, QStringLiteral("&Avsluta"));
+    mnuFileExit = entry(mnuFile, tr("&Avsluta"));
 
-    mnuHelp = new QMenu(QStringLiteral("&Hjälp"), this);
-    mnuHelpAbout = entry(mnuHelp, QStringLiteral("&Om"));
+    mnuHelp = new QMenu(tr("&Hjälp"), this);
+    mnuHelpAbout = entry(mnuHelp, tr("&Om"));
 
     instrumentEntries = new QActionGroup(this);
     for (QAction* instrument : {mnuFileInsGitarr, mnuFileInsPiano, mnuFileInsNotnamn})
@@ -279,7 +279,7 @@ void FrmHuvud::NewExercise() {
         bfortecken[i]->setVisible(note.sign == Sign::Flat);
     }
 
-    setAnswerCaption(QStringLiteral("Tryck på den bokstav som motsvarar rätt ton"));
+    setAnswerCaption(tr("Tryck på den bokstav som motsvarar rätt ton"));
     txtNotnamn->clear();
     if (!timerNotBlink->isActive())
         timerNotBlink->start();
@@ -352,7 +352,7 @@ void FrmHuvud::RegisterAnswer(const Verdict& verdict) {
     bldNot[verdict.note]->setFillColor(verdict.correct ? NoteGreen : NoteRed);
     if (verdict.roundOver) {
         timerNotBlink->stop();
-        showMessageBox(this, QStringLiteral("Resultat"), resultText(m_exercise.errorCount()),
+        showMessageBox(this, tr("Resultat"), resultText(m_exercise.errorCount()),
                        MessageIcon::None);
         NewExercise();
     }

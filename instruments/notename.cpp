@@ -3,6 +3,7 @@
 
 #include "notename.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <Qt>
 
@@ -42,6 +43,8 @@ QString shownCharacter(const QString& typed) {
 
 QString noteNameCaption(const Verdict& verdict) {
     // The program itself always says B.
-    return verdict.correct ? QStringLiteral("Rätt svarat")
-                           : QStringLiteral("Fel svarat, rätt svar är ") + NoteLetter(verdict.right);
+    return verdict.correct
+               ? QCoreApplication::translate("NoteNames", "Rätt svarat")
+               : QCoreApplication::translate("NoteNames", "Fel svarat, rätt svar är %1")
+                     .arg(NoteLetter(verdict.right));
 }

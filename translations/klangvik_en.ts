@@ -174,6 +174,137 @@ More in the manual page: man klangvik
     </message>
 </context>
 <context>
+    <name>FrmStatistik</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Noter</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Inga svar ännu</source>
+        <translation>No answers yet</translation>
+    </message>
+    <message>
+        <source>Omgångar</source>
+        <translation>Rounds</translation>
+    </message>
+    <message>
+        <source>Vanligaste förväxlingar</source>
+        <translation>Most frequent mix-ups</translation>
+    </message>
+    <message>
+        <source>Senaste omgången: %1 av 16 rätt, %2 noter per minut</source>
+        <translation>Latest round: %1 of 16 right, %2 notes per minute</translation>
+    </message>
+    <message>
+        <source>%1 besvarad som %2</source>
+        <translation>%1 answered as %2</translation>
+    </message>
+    <message>
+        <source>Inga fel ännu</source>
+        <translation>No mistakes yet</translation>
+    </message>
+    <message>
+        <source>Peka på en not för att se dess siffror.</source>
+        <translation>Point at a note to see its figures.</translation>
+    </message>
+    <message>
+        <source>sv_SE</source>
+        <comment>the locale whose numbers the statistics show</comment>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>%1: %2 av %3 rätt, median %4 s</source>
+        <translation>%1: %2 of %3 right, median %4 s</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>åtkomst nekas</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>det är en mapp</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>filen eller mappen finns inte</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>en del av sökvägen är ingen mapp</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>disken är full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>filsystemet är skrivskyddat</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>Det går inte att skapa filen %1: %2.</source>
+        <translation>Cannot create the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Det går inte att spara i filen %1: %2.</source>
+        <translation>Cannot save to the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Det går inte att läsa filen %1: %2.</source>
+        <translation>Cannot read the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Det går inte att radera filen %1: %2.</source>
+        <translation>Cannot delete the file %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nej</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>NoteNames</name>
+    <message>
+        <source>Rätt svarat</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Fel svarat, rätt svar är %1</source>
+        <translation>Wrong, the right answer is %1</translation>
+    </message>
+</context>
+<context>
+    <name>RoundChart</name>
+    <message>
+        <source>rätt av 16</source>
+        <translation>right of 16</translation>
+    </message>
+    <message>
+        <source>noter per minut</source>
+        <translation>notes per minute</translation>
+    </message>
+</context>
+<context>
+    <name>SavedProgress</name>
+    <message>
+        <source>Sluta spara och radera dina sparade framsteg?</source>
+        <translation>Stop saving and delete your saved progress?</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>Ljud</source>
@@ -198,6 +329,10 @@ More in the manual page: man klangvik
     <message>
         <source>Ljudet stängdes av: ljudutgången slutade fungera och gick inte att öppna igen.</source>
         <translation>Sound was turned off: the sound output stopped working and could not be opened again.</translation>
+    </message>
+    <message>
+        <source>Ljudet går till JACK, men där finns inga uppspelningsportar att ansluta det till, så ingenting hörs. Anslut utgångarna från fluidsynth själv, till exempel i en patchbay.</source>
+        <translation>Sound goes to JACK, but it has no playback ports to connect it to, so nothing is heard. Connect the outputs of fluidsynth yourself, for instance in a patchbay.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,9 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QShowEvent>
 #include <utility>
@@ -32,9 +34,12 @@ QRect placeOf(const QWidget* window) {
 
 class ProgramBox : public QMessageBox {
 public:
-    ProgramBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon)
-        : QMessageBox(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
-                      title, text, QMessageBox::Ok, parent,
+    ProgramBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+               StandardButtons buttons = QMessageBox::Ok)
+        : QMessageBox(icon == MessageIcon::Critical   ? QMessageBox::Critical
+                      : icon == MessageIcon::Question ? QMessageBox::Question
+                                                      : QMessageBox::NoIcon,
+                      title, text, buttons, parent,
                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
         setWindowIcon(programIcon());
@@ -73,6 +78,22 @@ MessageBoxHandler& handler() {
     return current;
 }
 
+bool askRealQuestion(QWidget* parent, const QString& title, const QString& text) {
+    ProgramBox box(parent, title, text, MessageIcon::Question, QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBox", "Ja"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBox", "Nej"));
+    box.setDefaultButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (parent && parent->window()->isVisible())
+        parent->window()->activateWindow();
+    return yes;
+}
+
+QuestionHandler& questionHandler() {
+    static QuestionHandler current = askRealQuestion;
+    return current;
+}
+
 struct Watcher {
     QPointer<QObject> owner;
     std::function<void(bool open)> watch;
@@ -95,6 +116,18 @@ void showMessageBox(QWidget* parent, const QString& title, const QString& text, 
     tellWatchers(true);
     handler()(parent, title, text, icon);
     tellWatchers(false);
+}
+
+bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
+    tellWatchers(true);
+    const bool yes = questionHandler()(parent, title, text);
+    tellWatchers(false);
+    return yes;
+}
+
+QuestionHandler setQuestionHandler(QuestionHandler replacement) {
+    return std::exchange(questionHandler(),
+                         replacement ? std::move(replacement) : QuestionHandler(askRealQuestion));
 }
 
 void watchMessageBoxes(QObject* owner, std::function<void(bool open)> watch) {

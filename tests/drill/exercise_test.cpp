@@ -193,9 +193,14 @@ TEST(Exercise, NoteNamesAreJudgedByLetterWithHForB) {
 TEST(Exercise, AnInjectedDrawMakesTheNotes) {
     Exercise exercise(scripted({0.5}));
     int drawn = 0;
-    exercise.setNoteDraw([&drawn](const DrawRules& rules) {
+    exercise.setDraw([&drawn](const DrawRules& rules) {
         EXPECT_TRUE(rules.flats);
-        return DrawnNote{drawn++, Sign::None, codeOfStep(drawn - 1)};
+        Exercise::Notes notes;
+        for (DrawnNote& note : notes) {
+            note = {drawn, Sign::None, codeOfStep(drawn)};
+            ++drawn;
+        }
+        return notes;
     });
     DrawRules rules = allBands();
     rules.flats = true;

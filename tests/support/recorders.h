@@ -30,3 +30,22 @@ struct MessageBoxRecorder {
 private:
     MessageBoxHandler m_previous;
 };
+
+// Answers every yes-or-no question as the test says, and records it.
+struct QuestionRecorder {
+    bool answer = false;
+    std::vector<QString> questions;
+
+    QuestionRecorder() {
+        m_previous = setQuestionHandler([this](QWidget*, const QString&, const QString& text) {
+            questions.push_back(text);
+            return answer;
+        });
+    }
+    ~QuestionRecorder() { setQuestionHandler(m_previous); }
+    QuestionRecorder(const QuestionRecorder&) = delete;
+    QuestionRecorder& operator=(const QuestionRecorder&) = delete;
+
+private:
+    QuestionHandler m_previous;
+};
