@@ -25,12 +25,32 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     free(reply);
     return atom;
 }
+
+// The program's connection to the X server, or nullptr on another platform.
+xcb_connection_t* x11Connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Whether the window manager running now moves windows on request.
+bool windowManagerMoves(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t moveResize) {
+    const xcb_atom_t supportedAtom = internAtom(connection, "_NET_SUPPORTED");
+    xcb_get_property_reply_t* supported = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supportedAtom, XCB_ATOM_ATOM, 0, 1024),
+        nullptr);
+    if (!supported)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported));
+    const auto* end = atoms + xcb_get_property_value_length(supported) / sizeof(xcb_atom_t);
+    const bool moves = std::find(atoms, end, moveResize) != end;
+    free(supported);
+    return moves;
+}
 #endif
 
 bool onX11() {
 #ifdef KLANGVIK_HAVE_XCB
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 && x11->connection();
+    return x11Connection() != nullptr;
 #else
     return false;
 #endif
@@ -43,10 +63,9 @@ bool onX11() {
 // distance the pointer went before the move began.
 bool startSystemMoveFromPress(QWidget* window, QPointF sincePress) {
 #ifdef KLANGVIK_HAVE_XCB
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return false;
-    xcb_connection_t* connection = x11->connection();
     const xcb_window_t id = xcb_window_t(window->winId());
     xcb_query_pointer_reply_t* pointer =
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, id), nullptr);
@@ -56,21 +75,8 @@ bool startSystemMoveFromPress(QWidget* window, QPointF sincePress) {
     const QPoint back = (sincePress * window->devicePixelRatioF()).toPoint();
     const QPoint press(pointer->root_x - back.x(), pointer->root_y - back.y());
     free(pointer);
-
     const xcb_atom_t moveResize = internAtom(connection, "_NET_WM_MOVERESIZE");
-    xcb_get_property_reply_t* supported = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, root, internAtom(connection, "_NET_SUPPORTED"),
-                         XCB_ATOM_ATOM, 0, 1024),
-        nullptr);
-    if (!supported)
-        return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported));
-    const bool moves =
-        std::find(atoms, atoms + xcb_get_property_value_length(supported) / 4, moveResize) !=
-        atoms + xcb_get_property_value_length(supported) / 4;
-    free(supported);
-    if (!moves)
+    if (!windowManagerMoves(connection, root, moveResize))
         return false;
 
     xcb_client_message_event_t message{};
@@ -101,10 +107,9 @@ bool startSystemMoveFromPress(QWidget* window, QPointF sincePress) {
 // from _NET_WM_STATE when the window is mapped, and forgets it on unmap.
 void markSkipTaskbar(QWidget* window) {
 #ifdef KLANGVIK_HAVE_XCB
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
     const xcb_atom_t atoms[] = {internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                 internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
@@ -121,13 +126,13 @@ void markSkipTaskbar(QWidget* window) {
 // only with it, and takes it up while the window is mapped.
 void markOwner(QWidget* window, QWidget* owner) {
 #ifdef KLANGVIK_HAVE_XCB
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection() || !owner)
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !owner)
         return;
     const xcb_window_t ownerId = xcb_window_t(owner->winId());
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
                         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
-    xcb_flush(x11->connection());
+    xcb_flush(connection);
 #else
     Q_UNUSED(window);
     Q_UNUSED(owner);
@@ -355,7 +360,7 @@ bool KWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-// The grabbed point of the window under the pointer.
+// Moves the window so that the point the press grabbed lies under the pointer.
 void KWindow::followPointer(QPointF global) {
     TwipsRect r = logical();
     const QPointF topLeft = twipsAt(global) - m_pressOffset;
