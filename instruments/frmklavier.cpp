@@ -117,8 +117,8 @@ FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
     connect(TimerFelBlinkV, &QTimer::timeout, this, &FrmKlavier::TimerFelBlinkV_Timer);
     connect(TimerFelBlinkS, &QTimer::timeout, this, &FrmKlavier::TimerFelBlinkS_Timer);
 
-    // Hung directly below the main window, centred on it, and grown open from
-    // nothing; as far as the screen allows, for it stays within the screen.
+    // Hung directly below the main window, centred on it, as far as the
+    // screen's free area allows, and grown open from nothing.
     const QRectF screen = availableTwips(m_main);
     setTop(
         keptWithin(m_main.Top() + m_main.Height(), openedHeight(), screen.top(), screen.bottom()));
