@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "frmhuvud.h"
+#include "placement.h"
 
 namespace {
 
@@ -20,6 +21,14 @@ QColor mixed(const QColor& from, const QColor& to, double amount) {
     auto channel = [amount](int a, int b) { return int(a + (b - a) * amount); };
     return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
                   channel(from.blue(), to.blue()));
+}
+
+// The height the opening ends at.
+double openedHeight() {
+    SizeStep step{0, false};
+    while (!step.done)
+        step = keyboardOpeningStep(step.size);
+    return step.size;
 }
 
 }  // namespace
@@ -108,9 +117,13 @@ FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
     connect(TimerFelBlinkV, &QTimer::timeout, this, &FrmKlavier::TimerFelBlinkV_Timer);
     connect(TimerFelBlinkS, &QTimer::timeout, this, &FrmKlavier::TimerFelBlinkS_Timer);
 
-    // Hung directly below the main window, centred on it, and grown open from nothing.
-    setTop(m_main.Top() + m_main.Height());
-    setLeft(m_main.Left() - (Width() - m_main.Width()) / 2);
+    // Hung directly below the main window, centred on it, as far as the
+    // screen's free area allows, and grown open from nothing.
+    const QRectF screen = availableTwips(m_main);
+    setTop(
+        keptWithin(m_main.Top() + m_main.Height(), openedHeight(), screen.top(), screen.bottom()));
+    setLeft(keptWithin(m_main.Left() - (Width() - m_main.Width()) / 2, Width(), screen.left(),
+                       screen.right()));
     setHeight(0);
     startOpening();
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #if __has_include(<xcb/xcb.h>)
 #include <xcb/xcb.h>
@@ -24,16 +25,91 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     free(reply);
     return atom;
 }
+
+// The program's connection to the X server, or nullptr on another platform.
+xcb_connection_t* x11Connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Whether the window manager running now moves windows on request.
+bool windowManagerMoves(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t moveResize) {
+    const xcb_atom_t supportedAtom = internAtom(connection, "_NET_SUPPORTED");
+    xcb_get_property_reply_t* supported = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supportedAtom, XCB_ATOM_ATOM, 0, 1024),
+        nullptr);
+    if (!supported)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported));
+    const auto* end = atoms + xcb_get_property_value_length(supported) / sizeof(xcb_atom_t);
+    const bool moves = std::find(atoms, end, moveResize) != end;
+    free(supported);
+    return moves;
+}
 #endif
+
+bool onX11() {
+#ifdef KLANGVIK_HAVE_XCB
+    return x11Connection() != nullptr;
+#else
+    return false;
+#endif
+}
+
+// Asks the window manager to move the window with the pointer (button 1) as
+// from the press, which lay sincePress logical pixels back along the
+// pointer's way: the grabbed point stays under the pointer. Qt's own request
+// names the pointer's place now, which would leave the window behind by the
+// distance the pointer went before the move began.
+bool startSystemMoveFromPress(QWidget* window, QPointF sincePress) {
+#ifdef KLANGVIK_HAVE_XCB
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return false;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    xcb_query_pointer_reply_t* pointer =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, id), nullptr);
+    if (!pointer)
+        return false;
+    const xcb_window_t root = pointer->root;
+    const QPoint back = (sincePress * window->devicePixelRatioF()).toPoint();
+    const QPoint press(pointer->root_x - back.x(), pointer->root_y - back.y());
+    free(pointer);
+    const xcb_atom_t moveResize = internAtom(connection, "_NET_WM_MOVERESIZE");
+    if (!windowManagerMoves(connection, root, moveResize))
+        return false;
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = moveResize;
+    message.data.data32[0] = uint32_t(press.x());
+    message.data.data32[1] = uint32_t(press.y());
+    message.data.data32[2] = 8;  // _NET_WM_MOVERESIZE_MOVE
+    message.data.data32[3] = 1;  // the button
+    message.data.data32[4] = 1;  // from an application
+    // The window manager takes the pointer over from the grab the press made.
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return true;
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(sincePress);
+    return false;
+#endif
+}
 
 // Qt has no flag for "no taskbar button" on X11: the window manager reads it
 // from _NET_WM_STATE when the window is mapped, and forgets it on unmap.
 void markSkipTaskbar(QWidget* window) {
 #ifdef KLANGVIK_HAVE_XCB
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
     const xcb_atom_t atoms[] = {internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                 internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
@@ -50,13 +126,13 @@ void markSkipTaskbar(QWidget* window) {
 // only with it, and takes it up while the window is mapped.
 void markOwner(QWidget* window, QWidget* owner) {
 #ifdef KLANGVIK_HAVE_XCB
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection() || !owner)
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !owner)
         return;
     const xcb_window_t ownerId = xcb_window_t(owner->winId());
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
                         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
-    xcb_flush(x11->connection());
+    xcb_flush(connection);
 #else
     Q_UNUSED(window);
     Q_UNUSED(owner);
@@ -91,6 +167,20 @@ protected:
 private:
     QPointer<QWidget> m_popup;
 };
+
+// A tiling window manager (i3, sway) floats a window of fixed size, one whose
+// minimum and maximum sizes are equal when it is mapped, and tiles any other.
+// The program's windows keep their own sizes, so they say so until mapped.
+void holdSize(QWindow* window, QSize size) {
+    window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    window->setMinimumSize(size);
+    window->setMaximumSize(size);
+}
+
+void releaseSize(QWindow* window) {
+    window->setMinimumSize(QSize(0, 0));
+    window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
 
 int toPixels(double twips) {
     return qRound(twips / TwipsPerPixel);
@@ -155,12 +245,16 @@ void KWindow::present(const TwipsRect& rect) {
         shown.setSize(shown.size().expandedTo(QSize(1, 1)));
     // Mapped again after a zero size: the window manager forgot its marks on unmap.
     const bool remap = isVisible() && m_presented.isEmpty() && !shown.isEmpty();
-    if (remap)
+    if (remap) {
         markSkipTaskbar(this);
+        m_sizeHeld = onX11();
+    }
     m_client->move(-cut, 0);
     m_movedBySystem = false;
     m_presented = shown;
     m_logical = rect;
+    if (m_sizeHeld && !shown.isEmpty())
+        holdSize(windowHandle(), shown.size());
     setGeometry(shown);
     m_presented = geometry();
     if (remap)
@@ -188,6 +282,16 @@ void KWindow::dragBy(QWidget* surface) {
 }
 
 void KWindow::showEvent(QShowEvent* event) {
+    if (onX11()) {
+        QWindow* handle = windowHandle();
+        // Scaled, Qt gives the size increments a base size of its own, which
+        // is negative unless one is set; fluxbox then takes the window for
+        // 65534 pixels square.
+        handle->setBaseSize(QSize(0, 0));
+        handle->installEventFilter(this);
+        m_sizeHeld = true;
+        holdSize(handle, size());
+    }
     markSkipTaskbar(this);
     if (m_owner && m_owner->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(m_owner->windowHandle());
@@ -203,33 +307,70 @@ void KWindow::moveEvent(QMoveEvent* event) {
 
 bool KWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched == windowHandle()) {
+        // On screen: the window manager has taken the window as it is.
+        if (type == QEvent::Expose && m_sizeHeld && windowHandle()->isExposed()) {
+            m_sizeHeld = false;
+            releaseSize(windowHandle());
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (!m_dragSurfaces.contains(watched) ||
         (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
          type != QEvent::MouseButtonRelease))
         return QWidget::eventFilter(watched, event);
     auto* e = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseButtonPress) {
-        if (m_handDragButton != Qt::NoButton)
-            return true;  // another button while dragging by hand: the drag goes on
-        m_pressOffset = twipsAt(e->globalPosition()) - QPointF(Left(), Top());
-        // The window manager's move always follows button 1 (openbox would keep
-        // moving after another button's release): other buttons move by hand,
-        // as does every button where the window manager cannot move the window.
-        m_movedBySystem =
-            e->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove();
-        m_handDragButton = m_movedBySystem ? Qt::NoButton : e->button();
+        // Another button while one is held: the first one's drag goes on.
+        if (m_dragButton == Qt::NoButton) {
+            m_dragButton = e->button();
+            m_draggingByHand = false;
+            m_pressPoint = e->globalPosition();
+            m_pressOffset = twipsAt(e->globalPosition()) - QPointF(Left(), Top());
+        }
         return true;
     }
-    if (m_handDragButton == Qt::NoButton)
+    if (m_dragButton == Qt::NoButton)
         return QWidget::eventFilter(watched, event);
-    if (type == QEvent::MouseMove && (e->buttons() & m_handDragButton)) {
-        TwipsRect r = logical();
-        const QPointF topLeft = twipsAt(e->globalPosition()) - m_pressOffset;
-        r.left = topLeft.x();
-        r.top = topLeft.y();
-        present(r);
-    } else if (type == QEvent::MouseButtonRelease && e->button() == m_handDragButton) {
-        m_handDragButton = Qt::NoButton;
+    if (type == QEvent::MouseButtonRelease) {
+        if (e->button() == m_dragButton)
+            m_dragButton = Qt::NoButton;
+        return true;
     }
+    if (!(e->buttons() & m_dragButton)) {
+        m_dragButton = Qt::NoButton;  // released where the surface did not hear it
+        return true;
+    }
+    // A tap (a press and release together) must not start a move: the window
+    // manager would get it after the release and keep the window on the pointer.
+    if (!m_draggingByHand &&
+        (e->globalPosition() - m_pressPoint).manhattanLength() < QApplication::startDragDistance())
+        return true;
+    // The window manager's move always follows button 1 (openbox would keep
+    // moving after another button's release): other buttons move by hand, as
+    // does every button where the window manager cannot move the window.
+    if (!m_draggingByHand && m_dragButton == Qt::LeftButton &&
+        startSystemMoveFromPress(this, e->globalPosition() - m_pressPoint)) {
+        m_movedBySystem = true;
+        m_dragButton = Qt::NoButton;
+        return true;
+    }
+    m_draggingByHand = true;
+    followPointer(e->globalPosition());
     return true;
+}
+
+// Moves the window so that the point the press grabbed lies under the pointer.
+void KWindow::followPointer(QPointF global) {
+    TwipsRect r = logical();
+    const QPointF topLeft = twipsAt(global) - m_pressOffset;
+    r.left = topLeft.x();
+    r.top = topLeft.y();
+    present(r);
+}
+
+QRectF availableTwips(const QWidget& window) {
+    const QScreen* s = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect area = s->availableGeometry();
+    return {QPointF(area.topLeft()) * TwipsPerPixel, QSizeF(area.size()) * TwipsPerPixel};
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QRectF>
 #include <QTimer>
 #include <QWidget>
 
@@ -44,7 +45,9 @@ public:
     // Shows the window; with an owner it stays above that window.
     void showOwnedBy(QWidget* owner);
 
-    // Any mouse button pressed on the surface drags this window (and only it).
+    // Any mouse button pressed on the surface drags this window (and only it)
+    // once the pointer has moved past the drag distance with the button held;
+    // a click that does not move moves nothing.
     void dragBy(QWidget* surface);
 
 protected:
@@ -61,13 +64,21 @@ private:
     };
     TwipsRect logical() const;
     void present(const TwipsRect& rect);
+    void followPointer(QPointF global);
 
     QWidget* m_client;
     QWidget* m_owner = nullptr;
     TwipsRect m_logical;
     QRect m_presented;      // the pixel geometry last given for m_logical
+    QPointF m_pressPoint;   // where the button held on a grab surface went down, global
     QPointF m_pressOffset;  // twips from the window's top left to where a drag grabbed it
-    Qt::MouseButton m_handDragButton = Qt::NoButton;  // the button of a drag by hand
-    bool m_movedBySystem = false;  // by the window manager, since the last present()
+    Qt::MouseButton m_dragButton = Qt::NoButton;  // held on a grab surface, not yet released
+    bool m_draggingByHand = false;                // the window follows m_dragButton's moves
+    bool m_movedBySystem = false;                 // by the window manager, since the last present()
+    bool m_sizeHeld = false;  // mapped with a fixed size the window manager has yet to see
     QList<QObject*> m_dragSurfaces;
 };
+
+// The free area of the screen the window stands on (without panels and
+// trays), in twips.
+QRectF availableTwips(const QWidget& window);

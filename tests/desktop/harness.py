@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Runs the real Klangvik on a private X desktop and looks at it the way a
-person would: Xvfb is the screen, openbox (or icewm, with KLANGVIK_WM=icewm)
-the window manager and trayer the notification area; xdotool works the mouse and the keys, xwininfo and xprop
+person would: Xvfb is the screen, openbox (or icewm, fluxbox or i3, with
+KLANGVIK_WM naming it) the window manager and trayer the notification area; xdotool works the mouse and the keys, xwininfo and xprop
 find the windows, and the outcome is read from the pixels on the screen.
 
 Every Desktop has its own display (Xvfb picks a free number itself through
@@ -207,16 +207,18 @@ def _end(process, grace=5):
 
 # The root window property each window manager sets last in its start.
 WINDOW_MANAGERS = {"openbox": "_NET_CLIENT_LIST_STACKING(WINDOW)",
-                   "icewm": "_NET_SHOWING_DESKTOP(CARDINAL)"}
+                   "icewm": "_NET_SHOWING_DESKTOP(CARDINAL)",
+                   "fluxbox": "_NET_WORKAREA(CARDINAL)",
+                   "i3": "I3_SOCKET_PATH(UTF8_STRING)"}
 
 
 class Desktop:
-    """Xvfb, a window manager (openbox unless KLANGVIK_WM names icewm) and,
-    with tray, trayer on a display of their own."""
+    """Xvfb, a window manager (the one named, else the one KLANGVIK_WM names,
+    else openbox) and, with tray, trayer on a display of their own."""
 
-    def __init__(self, width=1024, height=768, tray=True):
+    def __init__(self, width=1024, height=768, tray=True, window_manager=None):
         self.width, self.height = width, height
-        self.window_manager = os.environ.get("KLANGVIK_WM") or "openbox"
+        self.window_manager = window_manager or os.environ.get("KLANGVIK_WM") or "openbox"
         if self.window_manager not in WINDOW_MANAGERS:
             raise ValueError(f"KLANGVIK_WM: one of {', '.join(WINDOW_MANAGERS)}")
         self.with_tray = tray
@@ -275,7 +277,7 @@ class Desktop:
             config.mkdir()
             (config / "preferences").write_text("ShowTaskBar=0\nTaskBarEnableSystemTray=0\n")
             self.env["ICEWM_PRIVCFG"] = str(config)
-        self._spawn(self.window_manager)
+        self._spawn(*self._window_manager_command())
         # A window manager announces itself (_NET_SUPPORTING_WM_CHECK) before it
         # is ready to manage windows; a window mapped in between may stay
         # unmapped.
@@ -284,6 +286,20 @@ class Desktop:
                    10, self.window_manager)
         if self.with_tray:
             self.start_tray()
+
+    def _window_manager_command(self):
+        """The window manager's command line, its settings kept in this desktop's home."""
+        if self.window_manager == "fluxbox":
+            # fluxbox's toolbar holds a tray of its own: trayer is the one
+            init = self.home / "fluxbox-init"
+            init.write_text("session.screen0.toolbar.visible: false\n")
+            return ("env", f"HOME={self.home}", "fluxbox", "-rc", str(init))
+        if self.window_manager == "i3":
+            # no bar (its tray would be a second one) and no first-start wizard
+            config = self.home / "i3-config"
+            config.write_text("# i3 config file (v4)\nfont pango:monospace 8\n")
+            return ("i3", "-c", str(config))
+        return (self.window_manager,)
 
     def _tray_owner(self):
         atom = _xlib.XInternAtom(self.xdisplay, b"_NET_SYSTEM_TRAY_S0", 0)
@@ -504,9 +520,12 @@ def note_letter(step):
 class Klangvik:
     """The program under test, started on a Desktop."""
 
-    def __init__(self, desktop, program, scale=1, language=None):
+    def __init__(self, desktop, program, scale=1, language=None, address_space=None):
+        """address_space limits the program's address space, in bytes
+        (prlimit --as), so that a runaway cannot eat the machine."""
         self.desktop, self.program, self.scale = desktop, Path(program), scale
         self.language = language or SWEDISH
+        self.address_space = address_space
         self.artifacts = Path(os.environ.get("KLANGVIK_DESKTOP_ARTIFACTS")
                               or Path(tempfile.gettempdir()) / "klangvik-desktop-artifacts")
         self.process = None
@@ -517,7 +536,10 @@ class Klangvik:
         if self.scale != 1:
             env["QT_SCALE_FACTOR"] = str(self.scale)
         self.log = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([str(self.program)], env=env, stdin=subprocess.DEVNULL,
+        command = [str(self.program)]
+        if self.address_space:
+            command = ["prlimit", f"--as={self.address_space}", "--"] + command
+        self.process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         return self
 
@@ -696,6 +718,11 @@ class Klangvik:
         x, y = self.at(keyboard, *white_key_centre(k))
         return self.desktop.grab(x, y, 1, 1).pixel(x, y)
 
+    def resident_memory(self):
+        """The program's resident memory now, in bytes."""
+        status = Path(f"/proc/{self.process.pid}/status").read_text()
+        return int(re.search(r"^VmRSS:\s+(\d+) kB", status, re.M).group(1)) * 1024
+
     def output(self):
         """What the program has written so far."""
         self.log.seek(0)
@@ -707,6 +734,8 @@ class DesktopTest(unittest.TestCase):
 
     scale = 1
     screen = (1024, 768)
+    window_manager = None  # the harness's choice (KLANGVIK_WM, else openbox)
+    address_space = None   # the program's limit in bytes, if any
 
     def program(self):
         """The program KLANGVIK names; what it leaves on a failure is named after this test."""
@@ -724,6 +753,7 @@ class DesktopTest(unittest.TestCase):
         program = program or self.program()
         os.environ["KLANGVIK_DESKTOP_TEST"] = self.id()  # a program given here too
         width, height = self.screen
-        with Desktop(width * self.scale, height * self.scale, tray) as desktop, \
-                Klangvik(desktop, program, self.scale, language) as app:
+        with Desktop(round(width * self.scale), round(height * self.scale), tray,
+                     self.window_manager) as desktop, \
+                Klangvik(desktop, program, self.scale, language, self.address_space) as app:
             yield app

@@ -226,14 +226,14 @@ using PianoWindowMotion = InstrumentsTest;
 }
 
 TEST_F(PianoWindowMotion, OpensBelowTheMainWindowWhereverItStands) {
-    form.setLeft(4500);
+    form.setLeft(3000);
     form.setTop(1200);
     form.setHeight(3840);
     form.show();
     instruments.piano().open(true);
     FrmKlavier* piano = keyboard();
     ASSERT_TRUE(piano);
-    EXPECT_EQ(piano->Left(), 4500 - 2100);
+    EXPECT_EQ(piano->Left(), 3000 - 2100);
     EXPECT_EQ(piano->Top(), 1200 + 3840);
     EXPECT_EQ(piano->Height(), 0);
     EXPECT_TRUE(piano->isVisible());
@@ -254,8 +254,34 @@ TEST_F(PianoWindowMotion, OpensBelowTheMainWindowWhereverItStands) {
     form.setLeft(300);
     instruments.piano().open(true);
     EXPECT_EQ(keyboard(), piano);
-    EXPECT_EQ(piano->Left(), 2400);
+    EXPECT_EQ(piano->Left(), 900);
     EXPECT_FALSE(piano->isOpening());
+}
+
+// The offscreen screen is 800 x 800 px (12000 twips square): where the
+// keyboard would run off it, it opens as near its place as the screen allows.
+TEST_F(PianoWindowMotion, OpensWithinTheScreen) {
+    const struct {
+        double mainLeft, mainTop;
+        double left, top;
+    } cases[] = {
+        {3000, 1200, 900, 5040},   // fits below the main window
+        {4500, 1200, 1200, 5040},  // flush with the right edge
+        {-1500, 1200, 0, 5040},    // flush with the left edge
+        {3000, 7000, 900, 9840},   // flush with the bottom, over the main window
+        {-8000, -9000, 0, 0},      // the main window far off: in the corner
+    };
+    for (const auto& c : cases) {
+        form.setLeft(c.mainLeft);
+        form.setTop(c.mainTop);
+        form.setHeight(3840);
+        instruments.piano().open(true);
+        FrmKlavier* piano = keyboard();
+        ASSERT_TRUE(piano);
+        EXPECT_EQ(piano->Left(), c.left) << c.mainLeft << ", " << c.mainTop;
+        EXPECT_EQ(piano->Top(), c.top) << c.mainLeft << ", " << c.mainTop;
+        closeKeyboard();
+    }
 }
 
 TEST_F(PianoWindowMotion, ClosingFoldsItUpAndUnloadsIt) {

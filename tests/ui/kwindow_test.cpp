@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMouseEvent>
+#include <vector>
 
 #include "kwindow.h"
 
@@ -80,4 +81,51 @@ TEST_F(EdgeWindow, DraggedByHandWhileCutFollowsThePointer) {
     EXPECT_EQ(window.Top(), 3000 + 20 * 15);
     EXPECT_EQ(window.geometry(), QRect(0, 220, 280, 256));
     EXPECT_EQ(window.client()->x(), -160);
+}
+
+// A tap (a press and release together, as from a touchpad) moves nothing;
+// the window follows once the pointer has gone the drag distance with the
+// button held, and then exactly as from the press.
+TEST_F(EdgeWindow, MovesOnlyOnceThePointerHasGoneTheDragDistance) {
+    const int d = QApplication::startDragDistance();
+    const struct {
+        const char* what;
+        std::vector<QPoint> moves;  // from the press, with the button held
+        QPoint moved;               // the window's move in pixels after the release
+    } cases[] = {
+        {"a tap", {}, {0, 0}},
+        {"a shaky click", {{1, 1}, {d - 2, 1}, {0, -1}}, {0, 0}},
+        {"past the distance", {{d - 1, 0}, {d, 0}}, {d, 0}},
+        {"past it and back", {{d, d}, {2, 1}}, {2, 1}},
+    };
+    for (const auto& c : cases) {
+        window.setLeft(3000);
+        window.setTop(3000);
+        const QPoint grab = grip->mapToGlobal(QPoint(20, 10));
+        send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+        for (const QPoint& m : c.moves)
+            send(QEvent::MouseMove, grab + m, Qt::LeftButton);
+        const QPoint last = c.moves.empty() ? grab : grab + c.moves.back();
+        send(QEvent::MouseButtonRelease, last, Qt::NoButton);
+        // after the release the pointer moves freely
+        send(QEvent::MouseMove, last + QPoint(30, 30), Qt::NoButton);
+        EXPECT_EQ(window.Left(), 3000 + c.moved.x() * 15) << c.what;
+        EXPECT_EQ(window.Top(), 3000 + c.moved.y() * 15) << c.what;
+    }
+}
+
+// A release the surface never heard (the pointer let go over another
+// window) ends the press all the same: the next press drags anew.
+TEST_F(EdgeWindow, AReleaseNotHeardEndsThePress) {
+    window.setLeft(3000);
+    const QPoint grab = grip->mapToGlobal(QPoint(20, 10));
+    send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    send(QEvent::MouseMove, grab + QPoint(40, 0), Qt::NoButton);
+    EXPECT_EQ(window.Left(), 3000);
+
+    send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    send(QEvent::MouseMove, grab + QPoint(0, 40), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, grab + QPoint(0, 40), Qt::NoButton);
+    EXPECT_EQ(window.Left(), 3000);
+    EXPECT_EQ(window.Top(), 3000 + 40 * 15);
 }
