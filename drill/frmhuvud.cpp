@@ -363,7 +363,19 @@ void FrmHuvud::RegisterAnswer(const Verdict& verdict) {
 void FrmHuvud::setAnswerCaption(const QString& caption) {
     lblSvar->setText(caption);
     if (!lblSvar->isHidden())
-        lblSvar->adjustSize();
+        sizeAnswerCaption();
+}
+
+// Sized to its text on one line; a caption longer than the room to the
+// window's right edge (a translation) wraps within it.
+void FrmHuvud::sizeAnswerCaption() {
+    lblSvar->setWordWrap(false);
+    lblSvar->adjustSize();
+    const int room = client()->width() - lblSvar->x() - 4;
+    if (lblSvar->width() > room) {
+        lblSvar->setWordWrap(true);
+        lblSvar->resize(room, lblSvar->heightForWidth(room));
+    }
 }
 
 void FrmHuvud::clefChosen() {
@@ -426,7 +438,7 @@ bool FrmHuvud::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == lblSvar && event->type() == QEvent::Show)
-        lblSvar->adjustSize();
+        sizeAnswerCaption();
     if (watched == client() && event->type() == QEvent::Paint) {
         QPainter painter(client());
         for (const Stroke& stroke : m_strokes)

@@ -170,6 +170,7 @@ private:
     void showNeck();
     // Sets the caption of lblSvar, which is sized to its text.
     void setAnswerCaption(const QString& caption);
+    void sizeAnswerCaption();
 
     QTimer* timerNotBlink;
     Exercise m_exercise;

@@ -69,14 +69,14 @@ void SavedProgress::answered(const AnswerRecord& record) {
 
 void SavedProgress::savedRead() {
     HistoryRead read = m_loader.takeResult();
-    if (!read.error.isEmpty()) {
+    if (read.error.isEmpty()) {
+        m_skipped = read.skippedLines;
+        m_statistics.addSaved(read.records);
+        // The saved answers came before this run's.
+        m_answers.insert(m_answers.begin(), read.records.begin(), read.records.end());
+    } else {
         fail(read.error);
-        return;
     }
-    m_skipped = read.skippedLines;
-    m_statistics.addSaved(read.records);
-    // The saved answers came before this run's.
-    m_answers.insert(m_answers.begin(), read.records.begin(), read.records.end());
     emit loaded();
 }
 

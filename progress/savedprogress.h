@@ -35,7 +35,8 @@ public:
     const QString& path() const { return m_file.path(); }
 
 signals:
-    // The saved answers are read and shown.
+    // The reading of the saved answers has ended: they are shown, or a box
+    // told why they could not be read.
     void loaded();
 
 private:

@@ -7,10 +7,3 @@ bool answersAccepted(MainWindowState window, bool modalBoxOpen) {
     const bool ready = window.opened && !window.hidden && !window.sliding && !window.closing;
     return ready && !modalBoxOpen;
 }
-
-bool StruckTogether::answers(double now) {
-    if (m_groupStart && now - *m_groupStart <= StruckTogetherSeconds)
-        return false;
-    m_groupStart = now;
-    return true;
-}

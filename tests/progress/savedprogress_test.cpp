@@ -41,8 +41,9 @@ protected:
     void loadSaved() {
         QSignalSpy loaded(saved.get(), &SavedProgress::loaded);
         saved->loadSaved();
-        if (saved->isLoading())
+        if (saved->isLoading()) {
             ASSERT_TRUE(loaded.wait(5000));
+        }
     }
 
     void writeFile(const QByteArray& text) {
