@@ -421,3 +421,26 @@ TEST_F(Shell, ATrayHostThatGoesBringsAHiddenWindowBack) {
     EXPECT_TRUE(main.mnuFileHide->isEnabled());
     main.mnuFile->hide();
 }
+
+TEST_F(Shell, AnAddedCompanionGoesAndComesBackWithTheMainWindowWhileWanted) {
+    FakeCompanion statistics{{300, 200}};
+    bool wanted = true;
+    shell.addCompanion(statistics, [&wanted] { return wanted; });
+    choose(Instrument::Guitar);
+    shell.TrayIconAdd();
+    for (const bool shown : {true, false}) {
+        wanted = shown;
+        statistics.opens.clear();
+        statistics.closings = 0;
+        hideAndSlideOut();
+        EXPECT_EQ(statistics.closings, shown ? 1 : 0);
+        emit shell.tray()->activated(QSystemTrayIcon::Trigger);
+        restore();
+        EXPECT_EQ(statistics.opens, shown ? std::vector<bool>{true} : std::vector<bool>{});
+    }
+    // The exit closes it while it is on the screen.
+    statistics.open(true);
+    statistics.closings = 0;
+    main.mnuFileExit->trigger();
+    EXPECT_EQ(statistics.closings, 1);
+}
