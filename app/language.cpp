@@ -32,7 +32,7 @@ QString chooseLanguage(const QStringList& uiLanguages, const QStringList& transl
             return QString::fromLatin1(ProgramLanguage);
         QString name = uiLanguage;
         name.replace(u'-', u'_');
-        const QString language = name.section(u'_', 0, 0).toLower();
+        QString language = name.section(u'_', 0, 0).toLower();
         if (language == QLatin1String(ProgramLanguage))
             return language;
         for (const QString& candidate : {name, language}) {

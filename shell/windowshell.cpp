@@ -68,7 +68,8 @@ WindowShell::~WindowShell() {
 void WindowShell::startOpening() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     m_main.setHeight(0);
-    m_main.setLeft((screen.center().x() + 1 - FrmHuvud::DesignedSize.width() / 2) * TwipsPerPixel);
+    const int left = screen.center().x() + 1 - FrmHuvud::DesignedSize.width() / 2;
+    m_main.setLeft(left * TwipsPerPixel);
     m_main.setTop((screen.center().y() + 1) * TwipsPerPixel);
     m_opening.start();
 }

@@ -11,7 +11,7 @@
 
 class FadeOut;
 class SynthEngine;
-struct _fluid_audio_driver_t;
+struct _fluid_audio_driver_t;  // NOLINT(bugprone-reserved-identifier): FluidSynth's own name
 
 // The synthesizer with FluidSynth's own audio output: the first of PipeWire,
 // PulseAudio, JACK (its outputs connected to the system's playback ports) and
