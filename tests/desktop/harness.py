@@ -350,8 +350,12 @@ class Desktop:
     def accessible_tree(self):
         """What a screen reader finds of the program now: (role, name, (x, y,
         width, height)) for each of its accessible objects."""
+        tree = subprocess.run((str(ACCESSIBLE_TREE),), env=self.env, capture_output=True,
+                              text=True)
+        if tree.returncode != 0:
+            raise RuntimeError(f"accessible_tree: {tree.stderr}")
         objects = []
-        for line in self.run(str(ACCESSIBLE_TREE)).splitlines():
+        for line in tree.stdout.splitlines():
             role, name, place = (line.split("\t") + ["", ""])[:3]
             objects.append((role, name, tuple(map(int, place.split())) or None))
         return objects

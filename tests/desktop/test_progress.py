@@ -32,6 +32,12 @@ def pitch_of_key(key):
     return pitch_of_step(27 - key)
 
 
+def tally(counts, pitch, right):
+    """Counts an answer in {pitch: (right, count)}."""
+    r, n = counts.get(pitch, (0, 0))
+    counts[pitch] = (r + right, n + 1)
+
+
 class Progress(DesktopTest):
     screen = (1800, 1000)
 
@@ -89,6 +95,11 @@ class Progress(DesktopTest):
                           and (w.width, w.height) == STATISTICS_SIZE and w,
                           10, "the statistics window to open")
 
+    def close_statistics(self, app):
+        """Closes the statistics window, which shrinks over the keyboard's left end last."""
+        app.choose("t")
+        wait_until(lambda: not app.named(STATISTICS), 10, "the statistics window to close")
+
     def figures(self, app):
         """{pitch: (right, count, median in seconds, (x, y, width, height))}
         of the notes a screen reader finds in the statistics window."""
@@ -124,13 +135,13 @@ class Progress(DesktopTest):
 
         counts = {}
         for pitch, right, _, _ in answers:
-            r, n = counts.get(pitch, (0, 0))
-            counts[pitch] = (r + right, n + 1)
+            tally(counts, pitch, right)
         window = self.open_statistics(app)
         # out of the way of the keyboard, which it would cover in part
         window = app.drag(window, (STATISTICS_SIZE[0] // 2, 9), (0, -200))
         figures = self.wait_figures(app, counts)
 
+        colours = set()
         for pitch, (right, count, median, place) in figures.items():
             times = [t for p, _, low, high in answers if p == pitch for t in (low, high)]
             self.assertTrue(min(times) - 0.6 <= median <= max(times) + 0.6,
@@ -141,12 +152,13 @@ class Progress(DesktopTest):
                                                                                y + height // 2)
             if right in (0, count):
                 self.assertEqual(colour, GREEN if right else RED, f"{pitch} {right}/{count}")
+                colours.add(colour)
+        self.assertEqual(colours, {RED, GREEN})
 
         # One more answer, right, while the window is open.
         step = app.note_steps(desktop.grab(), main)[0]
         self.answer(app, main, keyboard, 0, step)
-        r, n = counts.get(pitch_of_step(step), (0, 0))
-        counts[pitch_of_step(step)] = (r + 1, n + 1)
+        tally(counts, pitch_of_step(step), True)
         self.wait_figures(app, counts)
 
     def test_history_saved_line_by_line_and_counted_after_a_restart(self):
@@ -171,8 +183,7 @@ class Progress(DesktopTest):
             line = LINE.match(text[len(before):-1])
             self.assertTrue(line, text[len(before):])
             self.assertEqual(line.groups()[:3], (pitch_of_step(step), answered, str(int(right))))
-            r, n = counts.get(pitch_of_step(step), (0, 0))
-            counts[pitch_of_step(step)] = (r + right, n + 1)
+            tally(counts, pitch_of_step(step), right)
         wait_until(lambda: app.named("Resultat"), 10, "the result box")
         app.desktop.key("Return")
         wait_until(lambda: not app.named("Resultat"), 10, "the result box to close")
@@ -187,7 +198,7 @@ class Progress(DesktopTest):
         self.open_statistics(app)
         self.wait_figures(app, counts)
         # saving is still on: the next answer goes on after the saved ones
-        app.choose("t")
+        self.close_statistics(app)
         step = app.note_steps(desktop.grab(), main)[0]
         self.answer(app, main, keyboard, 0, step)
         wait_until(lambda: history.read_text() != saved, 10, "the next answer saved")
@@ -208,7 +219,7 @@ class Progress(DesktopTest):
         self.open_statistics(app)
         figures = self.wait_figures(app, {"A3": (0, 1)})
         self.assertEqual(figures["A3"][2], 1.5)
-        app.choose("t")
+        self.close_statistics(app)
 
         step = app.note_steps(desktop.grab(), main)[0]
         self.answer(app, main, keyboard, 0, step)
