@@ -34,6 +34,8 @@ RED = (255, 0, 0)
 WOOD = (204, 102, 0)  # the guitar neck
 
 TRAY_HEIGHT = 28
+# Debian's pyatspi is for the system's own Python: the tree is read in a process of its own.
+ACCESSIBLE_TREE = Path(__file__).with_name("accessible_tree")
 
 
 def wait_until(condition, timeout, what, interval=0.02):
@@ -337,6 +339,26 @@ class Desktop:
             raise RuntimeError(f"{command[0]} gave no session bus")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         return address
+
+    def start_accessibility_bus(self):
+        """A session bus for the programs started afterwards, with their
+        accessibility always on: a screen reader's view of them is then read
+        with accessible_tree()."""
+        self.start_session_bus("sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS"; exec cat >/dev/null')
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
+    def accessible_tree(self):
+        """What a screen reader finds of the program now: (role, name, (x, y,
+        width, height)) for each of its accessible objects."""
+        tree = subprocess.run((str(ACCESSIBLE_TREE),), env=self.env, capture_output=True,
+                              text=True)
+        if tree.returncode != 0:
+            raise RuntimeError(f"accessible_tree: {tree.stderr}")
+        objects = []
+        for line in tree.stdout.splitlines():
+            role, name, place = (line.split("\t") + ["", ""])[:3]
+            objects.append((role, name, tuple(map(int, place.split())) or None))
+        return objects
 
     def _tray_panel(self):
         panels = [w for w in self.windows("trayer", by="--class") if w.height == TRAY_HEIGHT]
