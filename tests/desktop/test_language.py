@@ -6,8 +6,8 @@ own, to Swedish users and in the C locale, English to everyone else.
 
 The menus are read as a StatusNotifier host reads them (over D-Bus, so that
 their captions come whole, access letters included), the boxes by their
-window titles, and the verdict, which only the screen shows, as a picture:
-the same in every Swedish run, another in every English one.
+window titles. The pop-up menu on the screen and the verdict are compared as
+pictures: the same in every Swedish run, another in every English one.
 
 Needs Debian's python3-dbus, which is for /usr/bin/python3."""
 
@@ -15,8 +15,8 @@ import os
 import unittest
 from pathlib import Path
 
-from harness import (GREEN, HELP_BUTTON, Desktop, DesktopTest, Klangvik, note_letter, stays,
-                     wait_until)
+from harness import (GREEN, HELP_BUTTON, MENU_BUTTON, Desktop, DesktopTest, Klangvik, note_letter,
+                     stays, wait_until)
 from test_statusnotifier import WATCHER, SEPARATOR, StatusNotifierIcon, shown_entries
 
 SWEDISH = {
@@ -56,7 +56,7 @@ class Language(DesktopTest):
     def test_menus_verdict_and_boxes_in_the_users_language(self):
         artifacts = Path(os.environ.get("KLANGVIK_DESKTOP_ARTIFACTS", "."))
         artifacts.mkdir(parents=True, exist_ok=True)
-        verdicts = []  # (language, the picture of the verdict "right")
+        shown = []  # (language, the pictures of the pop-up menus and of the verdict "right")
         for variables, language in CASES:
             name = "-".join(v.split(".")[0].replace(":", "") for v in variables.values())
             with self.subTest(variables), Desktop(tray=False) as desktop:
@@ -71,15 +71,29 @@ class Language(DesktopTest):
                     finally:
                         icon.close()
 
-                    # "i" and "n" are the access letters in both languages
+                    # the pop-up menu with its instrument submenu open ("i" in
+                    # both languages, as is "n" for the note names below)
+                    app.click(main, *MENU_BUTTON)
+                    wait_until(lambda: len(app.menus()) == 1, 10, "the pop-up menu")
+                    desktop.key("i")
+                    menus = wait_until(lambda: len(menus := app.menus()) == 2 and menus, 10,
+                                       "the instrument submenu")
+                    pictures = [self.steady(desktop, menu.rect)
+                                for menu in sorted(menus, key=lambda menu: menu.x)]
+                    for i, picture in enumerate(pictures):
+                        picture.save_png(str(artifacts / f"menu-{i}-{name}.png"))
+                    desktop.key("Escape", "Escape")
+                    wait_until(lambda: not app.menus(), 10, "the menus to close")
                     app.choose_instrument("n")
                     steps = app.note_steps(desktop.grab(), main)
                     for i, step in enumerate(steps):
                         app.desktop.key(note_letter(step).lower())
                         if i == 0:
                             app.wait_note_colour(main, 0, step, GREEN)
-                            verdicts.append((language, self.verdict(app, main)))
-                            verdicts[-1][1].save_png(str(artifacts / f"verdict-{name}.png"))
+                            verdict = self.steady(
+                                desktop, (*app.at(main, *VERDICT[:2]), *map(app.px, VERDICT[2:])))
+                            verdict.save_png(str(artifacts / f"verdict-{name}.png"))
+                            shown.append((language, pictures + [verdict]))
                         elif i < 15:
                             app.wait_note_colour(main, i, step, GREEN)
                     box = wait_until(lambda: app.named(language["result"]), 10,
@@ -100,19 +114,23 @@ class Language(DesktopTest):
                         lambda: desktop.grab(*text).rgb == seen, 1.0), 20, "the credits typed out")
                     desktop.grab(*about.rect).save_png(str(artifacts / f"about-{name}.png"))
 
-        # The verdict reads the same wherever the language is the same, and
-        # differs between the languages.
-        swedish = {bytes(picture.rgb) for language, picture in verdicts if language is SWEDISH}
-        english = {bytes(picture.rgb) for language, picture in verdicts if language is ENGLISH}
-        self.assertEqual((len(swedish), len(english)), (1, 1))
-        self.assertNotEqual(swedish, english)
+        # The menus and the verdict look the same wherever the language is the
+        # same, and each differs between the languages.
+        for what, i in (("the pop-up menu", 0), ("the instrument submenu", 1), ("the verdict", 2)):
+            with self.subTest(what):
+                swedish = {bytes(pictures[i].rgb) for language, pictures in shown
+                           if language is SWEDISH}
+                english = {bytes(pictures[i].rgb) for language, pictures in shown
+                           if language is ENGLISH}
+                self.assertEqual((len(swedish), len(english)), (1, 1))
+                self.assertNotEqual(swedish, english)
 
-    def verdict(self, app, main):
-        """The picture of the verdict caption, once it has stopped changing."""
-        where = (*app.at(main, *VERDICT[:2]), *map(app.px, VERDICT[2:]))
-        wait_until(lambda: (seen := app.desktop.grab(*where).rgb) and stays(
-            lambda: app.desktop.grab(*where).rgb == seen, 0.3), 10, "the verdict")
-        return app.desktop.grab(*where)
+    @staticmethod
+    def steady(desktop, rect):
+        """The picture of a part of the screen, once it has stopped changing."""
+        wait_until(lambda: (seen := desktop.grab(*rect).rgb) and stays(
+            lambda: desktop.grab(*rect).rgb == seen, 0.3), 10, f"{rect} to settle")
+        return desktop.grab(*rect)
 
 
 if __name__ == "__main__":
