@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "assets.h"
+#include "fonts.h"
 #include "statisticsaccessible.h"
 
 namespace {
@@ -21,6 +22,7 @@ QLabel* label(QWidget* parent, const QString& text, QRect geometry, bool heading
         QFont bold = l->font();
         bold.setBold(true);
         l->setFont(bold);
+        fitFontToRoom(l, text, geometry.size());
     }
     return l;
 }
@@ -112,7 +114,12 @@ void FrmStatistik::refresh() {
     }
     if (kinds.isEmpty() && m_statistics.answerCount() > 0)
         kinds << tr("Inga fel ännu");
-    lblForvaxlingLista->setText(kinds.join(QLatin1Char('\n')));
+    // The counts stand level with their lines, in the same font.
+    const QString list = kinds.join(QLatin1Char('\n'));
+    lblForvaxlingLista->setFont(QFont());  // the inherited font, before it is fitted
+    fitFontToRoom(lblForvaxlingLista, list, lblForvaxlingLista->size());
+    lblForvaxlingLista->setText(list);
+    lblForvaxlingAntal->setFont(lblForvaxlingLista->font());
     lblForvaxlingAntal->setText(counts.join(QLatin1Char('\n')));
     showPointedNote();
 

@@ -26,6 +26,14 @@ void paintLedgerLine(QPainter& p, int noteLeft, int y) {
     p.fillRect(noteLeft - 3, y, 15, 1, Qt::black);
 }
 
+// The round chart's figures and legend, smaller than the window's text.
+QFont chartFont(QFont font) {
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    return font;
+}
+
+constexpr int PlotLeft = 22;  // room for the scores left of the bars
+
 }  // namespace
 
 // The signs are written as the main window writes them.
@@ -145,14 +153,25 @@ void RoundChart::setRounds(const std::vector<Round>& rounds) {
     update();
 }
 
+// As wide as the legend below the bars, on two lines.
+QSize RoundChart::minimumSizeHint() const {
+    const QFontMetrics metrics(chartFont(font()));
+    return {PlotLeft + std::max(12 + metrics.horizontalAdvance(tr("rätt av 16")),
+                                14 + metrics.horizontalAdvance(tr("noter per minut"))),
+            0};
+}
+
 void RoundChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    const QFont small = chartFont(font());
     p.setFont(small);
     const QFontMetrics metrics(small);
-    const int legendHeight = metrics.height() + 4;
-    const QRect plot(22, metrics.height() / 2, width() - 22 - 30,
+    // The legend, on one line where it fits, else the speed's below the score's.
+    const QString score = tr("rätt av 16"), speed = tr("noter per minut");
+    const int speedOffset = 24 + metrics.horizontalAdvance(score);
+    const bool oneLine = PlotLeft + speedOffset + 14 + metrics.horizontalAdvance(speed) <= width();
+    const int legendHeight = metrics.height() * (oneLine ? 1 : 2) + 4;
+    const QRect plot(PlotLeft, metrics.height() / 2, width() - PlotLeft - 30,
                      height() - legendHeight - metrics.height() / 2 - 2);
 
     // The highest speed shown, rounded up to tens.
@@ -200,10 +219,10 @@ void RoundChart::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(plot.left(), y + 2, 8, metrics.height() - 4, heatColour(12, 16));
     p.setPen(Qt::black);
-    const QString score = tr("rätt av 16");
     p.drawText(plot.left() + 12, y + metrics.ascent(), score);
-    const int speedX = plot.left() + 24 + metrics.horizontalAdvance(score);
-    p.fillRect(speedX, y + metrics.height() / 2 - 1, 10, 2, Qt::white);
+    const QPoint speedAt =
+        oneLine ? QPoint(plot.left() + speedOffset, y) : QPoint(plot.left(), y + metrics.height());
+    p.fillRect(speedAt.x(), speedAt.y() + metrics.height() / 2 - 1, 10, 2, Qt::white);
     p.setPen(Qt::white);
-    p.drawText(speedX + 14, y + metrics.ascent(), tr("noter per minut"));
+    p.drawText(speedAt.x() + 14, speedAt.y() + metrics.ascent(), speed);
 }

@@ -55,6 +55,7 @@ public:
     explicit RoundChart(QWidget* parent);
     void setRounds(const std::vector<Round>& rounds);
     const std::vector<Round>& rounds() const { return m_rounds; }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -36,7 +36,7 @@ More in the manual page: man klangvik
     </message>
     <message>
         <source>Greppet &quot;%1&quot; anger sträng &quot;%2&quot; som tjock, men strängarna är 1 till 6.</source>
-        <translation>The fingering &quot;%1&quot; gives string &quot;%2&quot; as the thick one, but the strings are 1 to 6.</translation>
+        <translation>The fingering &quot;%1&quot; names &quot;%2&quot; as its thickest string, but the strings are 1 to 6.</translation>
     </message>
 </context>
 <context>
@@ -279,18 +279,18 @@ More in the manual page: man klangvik
     <name>NoteNames</name>
     <message>
         <source>Rätt svarat</source>
-        <translation>Right</translation>
+        <translation>Correct</translation>
     </message>
     <message>
         <source>Fel svarat, rätt svar är %1</source>
-        <translation>Wrong, the right answer is %1</translation>
+        <translation>Wrong, the correct answer is %1</translation>
     </message>
 </context>
 <context>
     <name>RoundChart</name>
     <message>
         <source>rätt av 16</source>
-        <translation>right of 16</translation>
+        <translation>right out of 16</translation>
     </message>
     <message>
         <source>noter per minut</source>

@@ -34,7 +34,9 @@ def command_menu(instrument):
     return ([("&Starta om", None), ("Ackord&visaren", False), ("&Instrument", instruments),
              ("&Klaver", [("&Båda", True), ("&G-Klav", False), ("&F-Klav", False)]),
              ("&Förtecken", [("&Korsförtecken", False), ("&B-Förtecken", False)])]
-            + rotate + [("&Ljud", False), ("&Dölj", None), SEPARATOR, ("&Avsluta", None)])
+            + rotate + [("S&tatistik", False), ("S&para framsteg", False),
+                        ("Öva svaga t&oner", False), ("&Ljud", False), ("&Dölj", None), SEPARATOR,
+                        ("&Avsluta", None)])
 
 
 def shown_entries(node):

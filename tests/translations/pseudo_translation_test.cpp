@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -20,6 +21,8 @@
 #include "frmackord.h"
 #include "frmhelp.h"
 #include "frmhuvud.h"
+#include "frmstatistik.h"
+#include "learner.h"
 #include "messagebox.h"
 #include "soundtexts.h"
 
@@ -156,6 +159,38 @@ TEST_F(PseudoTranslation, Boxes) {
     }
     setMessageBoxHandler(recorder);
     EXPECT_EQ(shown, 3);
+}
+
+TEST_F(PseudoTranslation, StatisticsWindow) {
+    Statistics empty, learner;
+    learner.add(learnerAnswers(14));
+    // Before any answer; with answers; with the pointer on a note (A2), whose
+    // figures are the longest text.
+    const struct {
+        const Statistics& statistics;
+        const char* name;
+        bool pointed;
+    } cases[] = {
+        {empty, "statistics-empty", false},
+        {learner, "statistics", false},
+        {learner, "statistics-pointed", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrmStatistik window(c.statistics);
+        window.setWidth(StatisticsOpenWidth);
+        if (c.pointed) {
+            const QPointF at = heatNoteRect(*placeOf(5, Sign::None)).center();
+            QMouseEvent move(QEvent::MouseMove, at, window.picNoter->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.picNoter, &move);
+            ASSERT_TRUE(window.picNoter->pointedNote());
+        }
+        saveScreenshot(&window, QString::fromLatin1(c.name));
+        EXPECT_EQ(cutOffTexts(&window), QStringList());
+        // the legend below the bars, which the chart draws itself
+        EXPECT_LE(window.picOmgangar->minimumSizeHint().width(), window.picOmgangar->width());
+    }
 }
 
 }  // namespace
