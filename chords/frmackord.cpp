@@ -4,6 +4,7 @@
 #include "frmackord.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -87,6 +88,13 @@ void FrmAckord::buildDiagram() {
         kryss2[n - 1] = line(w, {x - 4, 64}, {x + 4, 72}, 2);
     }
     drawDiagram();
+}
+
+void FrmAckord::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        emit closeRequested();
+    else
+        CompanionFrame::keyPressEvent(event);
 }
 
 void FrmAckord::Form_Load(const KWindow& main, QWidget* owner) {

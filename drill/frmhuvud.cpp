@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -63,6 +64,8 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_exercise(std:
         Check[k] = new CheckBox(w);
         Check[k]->setGeometry(24, 40 + 16 * k, 13, 13);
         Check[k]->setChecked(true);
+        // Reached with Tab; a click leaves the focus where typing goes.
+        Check[k]->setFocusPolicy(Qt::TabFocus);
         connect(Check[k], &QCheckBox::toggled, this,
                 [this, k](bool checked) { m_options.setBandChecked(k, checked); });
     }
@@ -244,6 +247,35 @@ void FrmHuvud::setHideAllowed(bool allowed) {
 
 void FrmHuvud::popUpMenu() {
     mnuFile->popup(QCursor::pos());
+}
+
+void FrmHuvud::popUpMenuAtButton() {
+    mnuFile->popup(picMenu->mapToGlobal(picMenu->rect().bottomLeft()));
+    for (QAction* action : mnuFile->actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+            mnuFile->setActiveAction(action);
+            break;
+        }
+    }
+}
+
+void FrmHuvud::takeKeyboardFocus() {
+    activateWindow();
+    if (txtNotnamn->isVisible())
+        txtNotnamn->setFocus();
+    else if (!focusWidget())
+        setFocus();
+}
+
+void FrmHuvud::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey)
+        popUpMenuAtButton();
+    else if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier)
+        mnuHelpAbout->trigger();
+    else
+        KWindow::keyPressEvent(event);
 }
 
 void FrmHuvud::showTypedAnswer(const QString& shown, const QString& caption) {

@@ -43,6 +43,11 @@ void PianoKey::setBackColor(const QColor& color) {
     update();
 }
 
+void PianoKey::setCursorFrame(bool shown) {
+    m_cursor = shown;
+    update();
+}
+
 void PianoKey::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
     // Every button's press stays on the key: beneath it lies the window's grab surface.
@@ -67,6 +72,7 @@ void PianoKey::paintEvent(QPaintEvent*) {
         painter.fillPath(body, face);
         painter.setPen(QPen(QColor(90, 90, 90), 1));
         painter.drawPath(body);
+        drawCursor(painter);
         return;
     }
 
@@ -86,6 +92,15 @@ void PianoKey::paintEvent(QPaintEvent*) {
     painter.fillPath(lipPath, front);
     painter.setPen(QPen(mixed(base, KeyBlack, 0.5), 1));
     painter.drawPath(body);
+    drawCursor(painter);
+}
+
+void PianoKey::drawCursor(QPainter& painter) const {
+    if (!m_cursor)
+        return;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 2, 2);
 }
 
 FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
@@ -128,9 +143,28 @@ void FrmKlavier::answer(PitchCode key) {
     });
 }
 
+PianoKey* FrmKlavier::keyOf(PitchCode pitch) const {
+    const auto ref = keyOfPitch(pitch);
+    if (!ref)
+        return nullptr;
+    return ref->black ? svart[ref->index] : vit[ref->index];
+}
+
+void FrmKlavier::moveCursor(CursorMove move) {
+    keyOf(m_cursorPitch)->setCursorFrame(false);
+    m_cursorPitch = pianoCursorAfter(m_cursorPitch, move);
+    keyOf(m_cursorPitch)->setCursorFrame(true);
+}
+
+void FrmKlavier::answerAtCursor() {
+    PianoKey* key = keyOf(m_cursorPitch);
+    key->setCursorFrame(true);
+    key->click();
+}
+
 void FrmKlavier::setKeyHeld(PitchCode key, bool held) {
-    if (const auto ref = keyOfPitch(key))
-        (ref->black ? svart[ref->index] : vit[ref->index])->setDown(held);
+    if (PianoKey* shown = keyOf(key))
+        shown->setDown(held);
 }
 
 void FrmKlavier::ShowCorrectKey(PitchCode x) {

@@ -4,6 +4,7 @@
 #include "frmhelp.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "assets.h"
@@ -181,6 +182,19 @@ void FrmHelp::closeEvent(QCloseEvent* event) {
         return;  // the end of its own closing
     event->ignore();
     startClosing();
+}
+
+void FrmHelp::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            startClosing();
+            break;
+        default:
+            KWindow::keyPressEvent(event);
+    }
 }
 
 void FrmHelp::resizeEvent(QResizeEvent* event) {
