@@ -223,6 +223,9 @@ void FrmHuvud::instrumentChosen() {
     mnuFileRotateGitarr->setVisible(shown.rotateEntry);
     mnuFileFortecken->menuAction()->setVisible(shown.signsMenu);
     if (!shown.noteNameBox) {
+        // The keys stay with the window, not with the next band box in line.
+        if (txtNotnamn->hasFocus())
+            setFocus();
         txtNotnamn->hide();
         lblSvar->hide();
     }
@@ -263,7 +266,7 @@ void FrmHuvud::takeKeyboardFocus() {
     activateWindow();
     if (txtNotnamn->isVisible())
         txtNotnamn->setFocus();
-    else if (!focusWidget())
+    else
         setFocus();
 }
 
