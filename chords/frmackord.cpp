@@ -43,6 +43,7 @@ LineShape* line(QWidget* parent, QPoint from, QPoint to, int thickness) {
 
 FrmAckord::FrmAckord(QString chordFilePath)
     : CompanionFrame(DesignedSize, WindowBlue), m_chordFilePath(std::move(chordFilePath)) {
+    setAccessibleName(tr("Ackordvisaren"));
     QWidget* w = client();
     Shape1 = new RectShape(w, Qt::black, false);
     Shape1->setGeometry(0, 0, 180, 221);
@@ -167,6 +168,19 @@ void FrmAckord::ShowChord(const QString& fingering) {
                        MessageIcon::Critical);
     });
     drawDiagram();
+    lblAckordNamn->setAccessibleDescription(fingeringInWords(fingeringOfChord(fingering)));
+}
+
+// The grip as a screen reader reads it, lowest string first.
+QString FrmAckord::fingeringInWords(const GuitarFingering& fingering) {
+    QStringList strings;
+    for (int n = 1; n <= StringCount; ++n) {
+        const std::optional<int> fret = fingering[n - 1];
+        strings.append(!fret        ? tr("sträng %1 tyst").arg(n)
+                       : *fret == 0 ? tr("sträng %1 öppen").arg(n)
+                                    : tr("sträng %1 band %2").arg(n).arg(*fret));
+    }
+    return strings.join(QStringLiteral(", "));
 }
 
 // A key without chords leaves nothing to show.
@@ -174,6 +188,7 @@ void FrmAckord::showNoChord() {
     m_shownFingering.clear();
     lblAckordNamn->setText(NoChordCaption);
     lblAckordNamn->adjustSize();
+    lblAckordNamn->setAccessibleDescription({});
     modAckord::ClearChordDiagram(m_diagram);
     drawDiagram();
 }

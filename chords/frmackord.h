@@ -69,6 +69,7 @@ private:
     void AddChordEntry(const QString& name, const QString& fingering);
     void showNoChord();
     void drawDiagram();
+    static QString fingeringInWords(const GuitarFingering& fingering);
 
     void setWidthAtPlace(double width);
 

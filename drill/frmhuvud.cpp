@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessiblerole.h"
 #include "assets.h"
 #include "checkbox.h"
 #include "messagebox.h"
@@ -59,6 +60,11 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_exercise(std:
     picHelp = picture(w, QStringLiteral("help.png"), {417, 4});
     picMenu->installEventFilter(this);
     picHelp->installEventFilter(this);
+    setAccessibleName(tr("Klangvik"));
+    setAccessibleRole(picMenu, QAccessible::Button);
+    picMenu->setAccessibleName(tr("Meny"));
+    setAccessibleRole(picHelp, QAccessible::Button);
+    picHelp->setAccessibleName(tr("Om Klangvik"));
 
     for (int k = 0; k < BandCount; ++k) {
         Check[k] = new CheckBox(w);
@@ -66,6 +72,7 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_exercise(std:
         Check[k]->setChecked(true);
         // Reached with Tab; a click leaves the focus where typing goes.
         Check[k]->setFocusPolicy(Qt::TabFocus);
+        Check[k]->setAccessibleName(bandName(k));
         connect(Check[k], &QCheckBox::toggled, this,
                 [this, k](bool checked) { m_options.setBandChecked(k, checked); });
     }
@@ -74,6 +81,8 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_exercise(std:
     txtNotnamn = new TextBox(w);
     txtNotnamn->setGeometry(52, 168, 65, 33);
     txtNotnamn->hide();
+    setAccessibleRole(txtNotnamn, QAccessible::EditableText);
+    txtNotnamn->setAccessibleName(tr("Notnamn"));
     lblSvar = new QLabel(w);
     lblSvar->move(132, 172);
     lblSvar->setAttribute(Qt::WA_TranslucentBackground);
@@ -87,6 +96,7 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_exercise(std:
         picGitarr[k] = new QLabel(w);
         picGitarr[k]->setPixmap(k == 0 ? neck : turnedNeck);
         picGitarr[k]->setGeometry(28, 148, 380, 100);
+        picGitarr[k]->setAccessibleName(tr("Gitarrhals"));
         picGitarr[k]->hide();
     }
 
@@ -133,6 +143,7 @@ void FrmHuvud::buildStaff() {
     for (int i = 0; i < NotesPerExercise; ++i) {
         bldNot[i] = new CircleShape(w, palette().color(QPalette::WindowText), NoteBlack);
         bldNot[i]->setGeometry(noteLeft(i), noteTop(LastStaffStep), NoteSize, NoteSize);
+        setAccessibleRole(bldNot[i], QAccessible::ListItem);
     }
 }
 
@@ -298,6 +309,7 @@ void FrmHuvud::NewExercise() {
         bfortecken[i]->setVisible(note.sign == Sign::Flat);
     }
 
+    nameNotes();
     setAnswerCaption(QStringLiteral("Tryck på den bokstav som motsvarar rätt ton"));
     txtNotnamn->clear();
     if (!timerNotBlink->isActive())
@@ -352,6 +364,7 @@ void FrmHuvud::answerName(const QString& name, const Reaction& react) {
 
 void FrmHuvud::RegisterAnswer(const Verdict& verdict) {
     bldNot[verdict.note]->setFillColor(verdict.correct ? NoteGreen : NoteRed);
+    nameNotes();
     if (verdict.roundOver) {
         timerNotBlink->stop();
         showMessageBox(this, QStringLiteral("Resultat"), resultText(m_exercise.errorCount()),
@@ -366,6 +379,32 @@ void FrmHuvud::setAnswerCaption(const QString& caption) {
     lblSvar->setText(caption);
     if (!lblSvar->isHidden())
         lblSvar->adjustSize();
+    announceNameChange(lblSvar);
+}
+
+// "Ton 3 av 16: G4, rätt": each note by its place, its pitch as written and
+// how it stands in the round.
+void FrmHuvud::nameNotes() {
+    for (int i = 0; i < NotesPerExercise; ++i) {
+        const DrawnNote& note = m_exercise.note(i);
+        QString name = tr("Ton %1 av %2: %3")
+                           .arg(i + 1)
+                           .arg(NotesPerExercise)
+                           .arg(spokenPitchName(note.code, note.sign));
+        if (i == m_exercise.noteIndex() && !m_exercise.isOver())
+            name += tr(", frågas");
+        else if (bldNot[i]->fillColor() == NoteGreen)
+            name += tr(", rätt");
+        else if (bldNot[i]->fillColor() == NoteRed)
+            name += tr(", fel");
+        bldNot[i]->setAccessibleName(name);
+    }
+}
+
+// A band box by the range of its notes, highest first: "E6–G5".
+QString FrmHuvud::bandName(int band) {
+    return spokenPitchName(codeOfStep(Bands[band].firstStep)) + QChar(0x2013) +
+           spokenPitchName(codeOfStep(Bands[band].lastStep));
 }
 
 void FrmHuvud::clefChosen() {

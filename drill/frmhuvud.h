@@ -164,6 +164,9 @@ private:
     void instrumentChosen();
     void clefChosen();
     void showNeck();
+    // The notes' names for a screen reader, as the round stands.
+    void nameNotes();
+    static QString bandName(int band);
     // Sets the caption of lblSvar, which is sized to its text.
     void setAnswerCaption(const QString& caption);
 

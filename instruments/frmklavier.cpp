@@ -105,6 +105,7 @@ void PianoKey::drawCursor(QPainter& painter) const {
 
 FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
     : CompanionFrame(DesignedSize, KeyBlack), m_main(main), m_clock(std::move(clock)) {
+    setAccessibleName(tr("Klaviatur"));
     QWidget* w = client();
     for (int i = 0; i < WhiteKeyCount; ++i) {
         vit[i] = new PianoKey(w, whiteKeyRect(i), false);
@@ -131,6 +132,7 @@ FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
 }
 
 void FrmKlavier::connectKey(PianoKey* key, PitchCode pitch) {
+    key->setAccessibleName(spokenPitchName(pitch));
     connect(key, &QPushButton::pressed, this, [this, pitch] { emit keyPressed(pitch); });
     connect(key, &QPushButton::released, this, [this, pitch] { emit keyReleased(pitch); });
     connect(key, &QPushButton::clicked, this, [this, pitch] { answer(pitch); });

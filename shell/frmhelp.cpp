@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "accessiblerole.h"
 #include "assets.h"
 #include "motion.h"
 #include "steps.h"
@@ -62,6 +63,7 @@ FrmHelp::FrmHelp(qint16& lineAngle)
     setWindowIcon(trayIcon());
     const QString heading = QStringLiteral("Om Klangvik ") + versionText();
     setWindowTitle(heading);
+    setAccessibleName(tr("Om Klangvik"));
     Text1 = heading + Credits;
 
     QWidget* w = client();
@@ -92,6 +94,8 @@ FrmHelp::FrmHelp(qint16& lineAngle)
     OK->setPixmap(assetPixmap(QStringLiteral("ok.png")));
     OK->setGeometry(232, 160, 80, 22);
     OK->installEventFilter(this);
+    setAccessibleRole(OK, QAccessible::Button);
+    OK->setAccessibleName(tr("OK"));
 
     // The thin fixed border round the whole window, above the controls.
     m_border = new RectShape(this, DividerColor, false);
