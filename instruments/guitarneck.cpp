@@ -10,6 +10,7 @@
 GuitarNeck::GuitarNeck(FrmHuvud& main) : m_main(main) {
     connect(&main, &FrmHuvud::neckMouseMoved, this, &GuitarNeck::picGitarr_MouseMove);
     connect(&main, &FrmHuvud::neckMouseReleased, this, &GuitarNeck::picGitarr_MouseUp);
+    describeCursor();
 }
 
 void GuitarNeck::picGitarr_MouseMove(int picture, QPointF position) {
@@ -49,6 +50,11 @@ void GuitarNeck::showCursor() {
         frame->setGeometry(neckCellRect(m_cursor, picture));
         frame->show();
     }
+    describeCursor();
+}
+
+// A screen reader reads where the cursor stands with the neck's name.
+void GuitarNeck::describeCursor() {
     for (QLabel* neck : m_main.picGitarr)
         neck->setAccessibleDescription(cursorText());
 }

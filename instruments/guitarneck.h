@@ -40,6 +40,7 @@ private:
     void picGitarr_MouseUp(int picture, QPointF position);
 
     void showCursor();
+    void describeCursor();
     int shownPicture() const;
 
     FrmHuvud& m_main;

@@ -71,3 +71,25 @@ TEST_F(MainWindowKeys, F1AsksForAbout) {
     QTest::keyClick(&form, Qt::Key_F1);
     EXPECT_EQ(about.count(), 1);
 }
+
+TEST_F(MainWindowKeys, NotesAreNamedByPlacePitchAndStateBandsByRange) {
+    form.setPitchForTest(0, 14);
+    form.setPitchForTest(1, 19);
+    form.setPitchForTest(2, 16);
+    form.NewExercise();
+    const QString first = form.bldNot[0]->accessibleName();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Ton 1 av 16: "))) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(QStringLiteral(", frågas"))) << first.toStdString();
+
+    form.setPitchForTest(0, 14);
+    form.setPitchForTest(1, 19);
+    form.answer(14);
+    form.answer(18);
+    EXPECT_EQ(form.bldNot[0]->accessibleName(), QStringLiteral("Ton 1 av 16: C4, rätt"));
+    EXPECT_EQ(form.bldNot[1]->accessibleName(), QStringLiteral("Ton 2 av 16: A4, fel"));
+    EXPECT_TRUE(form.bldNot[2]->accessibleName().endsWith(QStringLiteral(", frågas")));
+    EXPECT_FALSE(form.bldNot[3]->accessibleName().contains(u','));
+
+    EXPECT_EQ(form.Check[0]->accessibleName(), QStringLiteral("E6–G5"));
+    EXPECT_EQ(form.Check[5]->accessibleName(), QStringLiteral("B2–F2"));
+}

@@ -186,3 +186,14 @@ TEST_F(AboutWindow, OpenRequestDoesNothingWhileTheWindowIsShown) {
     EXPECT_EQ(shell.frmHelp()->Height(), 0);
     EXPECT_EQ(shell.frmHelp()->Label1->text(), QString());
 }
+
+TEST_F(AboutWindow, EscapeEnterAndSpaceCloseItAsOKDoes) {
+    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        FrmHelp* help = openFully();
+        QTest::keyClick(help, Qt::Key(key));
+        EXPECT_TRUE(help->isClosing()) << key;
+        closeFully(help);
+        runDeferredDeletes();
+        EXPECT_EQ(shell.frmHelp(), nullptr) << key;
+    }
+}
