@@ -6,103 +6,90 @@ of a session bus of the test's own. Every button, check box and text shown
 has a name; the keys, the band boxes and the notes are named as the screen
 shows them.
 
-Needs Debian's python3-pyatspi, which is for /usr/bin/python3."""
+Needs Debian's python3-pyatspi, which is for /usr/bin/python3; it reaches the
+bus named by DBUS_SESSION_BUS_ADDRESS, so it is imported once that is set."""
 
 import os
-import re
 import unittest
 
-from harness import Desktop, DesktopTest, Klangvik, note_letter, wait_until
+from harness import GREEN, Desktop, DesktopTest, Klangvik, note_letter, wait_until
 
 BANDS = ["E6–G5", "F5–C5", "B4–E4", "D4–A3", "G3–C3", "B2–F2"]
+# The letters with a black key above them, and the letter of that key's flat.
 SHARPS = {"C": "D", "D": "E", "F": "G", "G": "A", "A": "B"}
 
 
 def key_names():
-    """The 48 keys from F2 to E6 by pitch, the black ones by both names."""
+    """The 48 keys from F2 to E6, low to high, the black ones by both names."""
     names = []
     for code in range(3, 31):
         letter, octave = "CDEFGAB"[code % 7], code // 7 + 2
         names.append(f"{letter}{octave}")
         if letter in SHARPS and code < 30:
-            upper = SHARPS[letter]
-            names.append(f"{letter}♯{octave}/{upper}♭{octave + (letter == 'B')}")
+            names.append(f"{letter}♯{octave}/{SHARPS[letter]}♭{octave}")
     return names
 
 
 def step_name(step):
-    code = 30 - step
-    return f"{note_letter(step)}{code // 7 + 2}"
+    """The name of the natural note at a staff step."""
+    return f"{note_letter(step)}{(30 - step) // 7 + 2}"
 
 
 class ScreenReader(DesktopTest):
-    def walk(self, node, found):
-        """Every showing accessible below node, with its role and name."""
-        import pyatspi
-        for child in node:
-            if child is None:
-                continue
-            if child.getState().contains(pyatspi.STATE_SHOWING):
-                found.append(child)
-            self.walk(child, found)
-        return found
-
-    def application(self, pyatspi):
-        desktop = pyatspi.Registry.getDesktop(0)
-        return next((a for a in desktop if a is not None and a.name == "klangvik"), None)
-
     def test_every_control_named_and_the_keys_bands_and_notes_as_shown(self):
         with Desktop() as desktop:
             address = desktop.start_session_bus(
                 "sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS"; exec cat >/dev/null')
-            # The program joins the bus with its accessibility on; so does pyatspi.
             os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
             desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
             with Klangvik(desktop, self.program()) as app:
                 self.check_tree(app)
 
     def check_tree(self, app):
+        import pyatspi
         desktop = app.desktop
-        if True:
-            import pyatspi
-            main, _ = app.wait_opened()
-            tree = wait_until(lambda: self.application(pyatspi), 20, "klangvik on the AT-SPI bus")
+        main, _ = app.wait_opened()
+        tree = wait_until(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
+                                        if a is not None and a.name == "klangvik"), None),
+                          20, "klangvik on the AT-SPI bus")
 
-            def shown():
-                return [(a.getRole(), a.name) for a in self.walk(tree, [])]
-            nodes = shown()
+        def showing(node):
+            for child in node:
+                if child is None:
+                    continue
+                if child.getState().contains(pyatspi.STATE_SHOWING):
+                    yield child.getRole(), child.name
+                yield from showing(child)
 
-            windows = {name for role, name in nodes if role in (pyatspi.ROLE_FRAME,
-                                                                 pyatspi.ROLE_WINDOW)}
-            self.assertLessEqual({"Klangvik", "Klaviatur"}, windows)
-            named_roles = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TEXT,
-                           pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT)
-            unnamed = [pyatspi.Registry.getRoleName(role) if hasattr(pyatspi.Registry,
-                       "getRoleName") else role for role, name in nodes
-                       if role in named_roles and not name]
-            self.assertEqual(unnamed, [], "controls without a name")
+        def shown(role):
+            return [name for r, name in showing(tree) if r == role]
 
-            buttons = [name for role, name in nodes if role == pyatspi.ROLE_PUSH_BUTTON]
-            self.assertLessEqual(set(key_names()), set(buttons))
-            self.assertEqual(len(key_names()), 48)
-            self.assertIn("Meny", buttons)
-            self.assertEqual([n for r, n in nodes if r == pyatspi.ROLE_CHECK_BOX], BANDS)
+        nodes = list(showing(tree))
+        windows = {name for role, name in nodes if role in (pyatspi.ROLE_FRAME,
+                                                             pyatspi.ROLE_WINDOW)}
+        self.assertLessEqual({"Klangvik", "Klaviatur"}, windows)
+        named = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TEXT,
+                 pyatspi.ROLE_ENTRY)
+        self.assertEqual([str(role) for role, name in nodes if role in named and not name], [],
+                         "controls without a name")
 
-            steps = app.note_steps(desktop.grab(), main)
-            notes = [n for r, n in nodes if r == pyatspi.ROLE_LIST_ITEM and n.startswith("Ton ")]
-            wanted = [f"Ton {i + 1} av 16: {step_name(s)}" + (", frågas" if i == 0 else "")
-                      for i, s in enumerate(steps)]
-            self.assertEqual(notes, wanted)
+        buttons = [name for role, name in nodes if role == pyatspi.ROLE_PUSH_BUTTON]
+        self.assertEqual(len(key_names()), 48)
+        self.assertLessEqual(set(key_names()), set(buttons))
+        self.assertLessEqual({"Meny", "Om Klangvik"}, set(buttons))
+        self.assertEqual([name for role, name in nodes if role == pyatspi.ROLE_CHECK_BOX], BANDS)
 
-            # The first note answered from the keyboard: right, and the second asked.
-            distance_keys = key_names().index(step_name(steps[0]))
-            desktop.key("Home", *["Right"] * distance_keys, "Return")
-            app.wait_note_colour(main, 0, steps[0], (0, 255, 0))
-            notes = wait_until(
-                lambda: [n for r, n in shown() if r == pyatspi.ROLE_LIST_ITEM
-                         and re.match(r"Ton [12] av", n)] == [wanted[0][:-len(", frågas")]
-                                                           + ", rätt", wanted[1] + ", frågas"],
-                10, "the answered note named right and the next asked")
+        steps = app.note_steps(desktop.grab(), main)
+        wanted = [f"Ton {i + 1} av 16: {step_name(step)}" for i, step in enumerate(steps)]
+        self.assertEqual(shown(pyatspi.ROLE_LIST_ITEM)[:16],
+                         [wanted[0] + ", frågas"] + wanted[1:])
+
+        # The first note answered on the piano from the keyboard: right, the next asked.
+        desktop.key("Home", *["Right"] * key_names().index(step_name(steps[0])), "Return")
+        app.wait_note_colour(main, 0, steps[0], GREEN)
+        wait_until(lambda: shown(pyatspi.ROLE_LIST_ITEM)[:2]
+                   == [wanted[0] + ", rätt", wanted[1] + ", frågas"],
+                   10, lambda: f"the notes named as answered, not {shown(pyatspi.ROLE_LIST_ITEM)[:2]}")
 
 
 if __name__ == "__main__":
