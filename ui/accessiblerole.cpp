@@ -59,11 +59,11 @@ QAccessibleInterface* roleFactory(const QString&, QObject* object) {
 }  // namespace
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
-    static const bool installed = [] {
+    static bool factoryInstalled = false;
+    if (!factoryInstalled) {
         QAccessible::installFactory(roleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+        factoryInstalled = true;
+    }
     widget->setProperty(RoleProperty, int(role));
 }
 
