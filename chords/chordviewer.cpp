@@ -15,7 +15,7 @@ ChordViewer::ChordViewer(FrmHuvud& main, QString chordFilePath)
       m_main(main),
       m_chordFilePath(std::move(chordFilePath)) {
     QObject::connect(&main.options(), &Options::chordViewerWantedChanged, &m_connections,
-            [this](bool wanted) { wanted ? open(true) : close(); });
+                     [this](bool wanted) { wanted ? open(true) : close(); });
 }
 
 void ChordViewer::checkChordFileAtStartup() {
@@ -26,6 +26,7 @@ void ChordViewer::checkChordFileAtStartup() {
 // Closed by the window manager, the viewer closes as the command would.
 void ChordViewer::closeRequested() {
     m_main.setChordViewerWanted(false);
+    m_main.takeKeyboardFocus();
 }
 
 // Chosen again while the viewer closes, the command reopens it, so the mark

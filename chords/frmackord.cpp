@@ -4,6 +4,7 @@
 #include "frmackord.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -47,6 +48,7 @@ LineShape* line(QWidget* parent, QPoint from, QPoint to, int thickness) {
 
 FrmAckord::FrmAckord(QString chordFilePath)
     : CompanionFrame(DesignedSize, WindowBlue), m_chordFilePath(std::move(chordFilePath)) {
+    setAccessibleName(tr("Ackordvisaren"));
     QWidget* w = client();
     Shape1 = new RectShape(w, Qt::black, false);
     Shape1->setGeometry(0, 0, 180, 221);
@@ -93,6 +95,13 @@ void FrmAckord::buildDiagram() {
         kryss2[n - 1] = line(w, {x - 4, 64}, {x + 4, 72}, 2);
     }
     drawDiagram();
+}
+
+void FrmAckord::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        emit closeRequested();
+    else
+        CompanionFrame::keyPressEvent(event);
 }
 
 void FrmAckord::Form_Load(const KWindow& main, QWidget* owner) {
@@ -165,6 +174,19 @@ void FrmAckord::ShowChord(const QString& fingering) {
                        MessageIcon::Critical);
     });
     drawDiagram();
+    lblAckordNamn->setAccessibleDescription(fingeringInWords(fingeringOfChord(fingering)));
+}
+
+// The grip as a screen reader reads it, lowest string first.
+QString FrmAckord::fingeringInWords(const GuitarFingering& fingering) {
+    QStringList strings;
+    for (int n = 1; n <= StringCount; ++n) {
+        const std::optional<int> fret = fingering[n - 1];
+        strings.append(!fret        ? tr("sträng %1 tyst").arg(n)
+                       : *fret == 0 ? tr("sträng %1 öppen").arg(n)
+                                    : tr("sträng %1 band %2").arg(n).arg(*fret));
+    }
+    return strings.join(QStringLiteral(", "));
 }
 
 // A key without chords leaves nothing to show.
@@ -172,6 +194,7 @@ void FrmAckord::showNoChord() {
     m_shownFingering.clear();
     lblAckordNamn->setText(noChordCaption());
     lblAckordNamn->adjustSize();
+    lblAckordNamn->setAccessibleDescription({});
     modAckord::ClearChordDiagram(m_diagram);
     drawDiagram();
 }

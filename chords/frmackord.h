@@ -60,6 +60,8 @@ protected:
     bool growStep() override;
     bool shrinkStep() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape asks for the closing, as the window manager's close does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildDiagram();
@@ -67,6 +69,7 @@ private:
     void AddChordEntry(const QString& name, const QString& fingering);
     void showNoChord();
     void drawDiagram();
+    static QString fingeringInWords(const GuitarFingering& fingering);
 
     void setWidthAtPlace(double width);
 

@@ -6,9 +6,11 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessiblerole.h"
 #include "assets.h"
 #include "checkbox.h"
 #include "messagebox.h"
@@ -59,11 +61,19 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_exercise(std:
     picHelp = picture(w, QStringLiteral("help.png"), {417, 4});
     picMenu->installEventFilter(this);
     picHelp->installEventFilter(this);
+    setAccessibleName(tr("Klangvik"));
+    setAccessibleRole(picMenu, QAccessible::Button);
+    picMenu->setAccessibleName(tr("Meny"));
+    setAccessibleRole(picHelp, QAccessible::Button);
+    picHelp->setAccessibleName(tr("Om Klangvik"));
 
     for (int k = 0; k < BandCount; ++k) {
         Check[k] = new CheckBox(w);
         Check[k]->setGeometry(24, 40 + 16 * k, 13, 13);
         Check[k]->setChecked(true);
+        // Reached with Tab; a click leaves the focus where typing goes.
+        Check[k]->setFocusPolicy(Qt::TabFocus);
+        Check[k]->setAccessibleName(bandName(k));
         connect(Check[k], &QCheckBox::toggled, this,
                 [this, k](bool checked) { m_options.setBandChecked(k, checked); });
     }
@@ -72,6 +82,8 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_exercise(std:
     txtNotnamn = new TextBox(w);
     txtNotnamn->setGeometry(52, 168, 65, 33);
     txtNotnamn->hide();
+    setAccessibleRole(txtNotnamn, QAccessible::EditableText);
+    txtNotnamn->setAccessibleName(tr("Notnamn"));
     lblSvar = new QLabel(w);
     lblSvar->move(132, 172);
     lblSvar->setAttribute(Qt::WA_TranslucentBackground);
@@ -85,6 +97,7 @@ FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_exercise(std:
         picGitarr[k] = new QLabel(w);
         picGitarr[k]->setPixmap(k == 0 ? neck : turnedNeck);
         picGitarr[k]->setGeometry(28, 148, 380, 100);
+        picGitarr[k]->setAccessibleName(tr("Gitarrhals"));
         picGitarr[k]->hide();
     }
 
@@ -137,6 +150,7 @@ void FrmHuvud::buildStaff() {
     for (int i = 0; i < NotesPerExercise; ++i) {
         bldNot[i] = new CircleShape(w, palette().color(QPalette::WindowText), NoteBlack);
         bldNot[i]->setGeometry(noteLeft(i), noteTop(LastStaffStep), NoteSize, NoteSize);
+        setAccessibleRole(bldNot[i], QAccessible::ListItem);
     }
 }
 
@@ -236,6 +250,9 @@ void FrmHuvud::instrumentChosen() {
     mnuFileRotateGitarr->setVisible(shown.rotateEntry);
     mnuFileFortecken->menuAction()->setVisible(shown.signsMenu);
     if (!shown.noteNameBox) {
+        // The keys stay with the window, not with the next band box in line.
+        if (txtNotnamn->hasFocus())
+            setFocus();
         txtNotnamn->hide();
         lblSvar->hide();
     }
@@ -262,6 +279,35 @@ void FrmHuvud::popUpMenu() {
     mnuFile->popup(QCursor::pos());
 }
 
+void FrmHuvud::popUpMenuAtButton() {
+    mnuFile->popup(picMenu->mapToGlobal(picMenu->rect().bottomLeft()));
+    for (QAction* action : mnuFile->actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+            mnuFile->setActiveAction(action);
+            break;
+        }
+    }
+}
+
+void FrmHuvud::takeKeyboardFocus() {
+    activateWindow();
+    if (txtNotnamn->isVisible())
+        txtNotnamn->setFocus();
+    else
+        setFocus();
+}
+
+void FrmHuvud::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey)
+        popUpMenuAtButton();
+    else if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier)
+        mnuHelpAbout->trigger();
+    else
+        KWindow::keyPressEvent(event);
+}
+
 void FrmHuvud::showTypedAnswer(const QString& shown, const QString& caption) {
     txtNotnamn->setText(shown);
     setAnswerCaption(caption);
@@ -279,6 +325,7 @@ void FrmHuvud::NewExercise() {
         bfortecken[i]->setVisible(note.sign == Sign::Flat);
     }
 
+    nameNotes();
     setAnswerCaption(tr("Tryck på den bokstav som motsvarar rätt ton"));
     txtNotnamn->clear();
     if (!timerNotBlink->isActive())
@@ -350,6 +397,7 @@ void FrmHuvud::report(const Verdict& verdict, PitchCode given, char32_t typed) {
 
 void FrmHuvud::RegisterAnswer(const Verdict& verdict) {
     bldNot[verdict.note]->setFillColor(verdict.correct ? NoteGreen : NoteRed);
+    nameNotes();
     if (verdict.roundOver) {
         timerNotBlink->stop();
         showMessageBox(this, tr("Resultat"), resultText(m_exercise.errorCount()),
@@ -364,6 +412,7 @@ void FrmHuvud::setAnswerCaption(const QString& caption) {
     lblSvar->setText(caption);
     if (!lblSvar->isHidden())
         sizeAnswerCaption();
+    announceNameChange(lblSvar);
 }
 
 // Sized to its text on one line; a caption longer than the room to the
@@ -376,6 +425,31 @@ void FrmHuvud::sizeAnswerCaption() {
         lblSvar->setWordWrap(true);
         lblSvar->resize(room, lblSvar->heightForWidth(room));
     }
+}
+
+// "Ton 3 av 16: G4, rätt": each note by its place, its pitch as written and
+// how it stands in the round.
+void FrmHuvud::nameNotes() {
+    for (int i = 0; i < NotesPerExercise; ++i) {
+        const DrawnNote& note = m_exercise.note(i);
+        QString name = tr("Ton %1 av %2: %3")
+                           .arg(i + 1)
+                           .arg(NotesPerExercise)
+                           .arg(spokenPitchName(note.code, note.sign));
+        if (i == m_exercise.noteIndex() && !m_exercise.isOver())
+            name += tr(", frågas");
+        else if (bldNot[i]->fillColor() == NoteGreen)
+            name += tr(", rätt");
+        else if (bldNot[i]->fillColor() == NoteRed)
+            name += tr(", fel");
+        bldNot[i]->setAccessibleName(name);
+    }
+}
+
+// A band box by the range of its notes, highest first: "E6–G5".
+QString FrmHuvud::bandName(int band) {
+    return spokenPitchName(codeOfStep(Bands[band].firstStep)) + QChar(0x2013) +
+           spokenPitchName(codeOfStep(Bands[band].lastStep));
 }
 
 void FrmHuvud::clefChosen() {

@@ -32,8 +32,7 @@ class FrmHuvud : public KWindow {
 public:
     static constexpr QSize DesignedSize{440, 254};
     // "Klangvik v1.4": the title picture's tooltip and the tray icon's tip.
-    static inline const QString TitleText =
-        QStringLiteral("Klangvik v") + versionText();
+    static inline const QString TitleText = QStringLiteral("Klangvik v") + versionText();
 
     explicit FrmHuvud(RandomSource random);
 
@@ -73,6 +72,12 @@ public:
     // while the window is on its way.
     void setHideAllowed(bool allowed);
     void popUpMenu();
+    // The menu opened from the keyboard: below the menu button, its first
+    // entry active.
+    void popUpMenuAtButton();
+    // Makes this the active window with the keyboard focus where typing
+    // goes: the note-name box when it is shown, else the window itself.
+    void takeKeyboardFocus();
     // A typed answer: the box shows what was typed, lblSvar the verdict.
     void showTypedAnswer(const QString& shown, const QString& caption);
 
@@ -153,6 +158,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The menu key and Shift+F10 open the menu, F1 the About window.
+    void keyPressEvent(QKeyEvent* event) override;
     // A close from the window manager (Alt+F4, a pager) is the exit command.
     void closeEvent(QCloseEvent* event) override;
 
@@ -168,6 +175,9 @@ private:
     void instrumentChosen();
     void clefChosen();
     void showNeck();
+    // The notes' names for a screen reader, as the round stands.
+    void nameNotes();
+    static QString bandName(int band);
     // Sets the caption of lblSvar, which is sized to its text.
     void setAnswerCaption(const QString& caption);
     void sizeAnswerCaption();

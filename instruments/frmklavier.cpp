@@ -52,6 +52,11 @@ void PianoKey::setBackColor(const QColor& color) {
     update();
 }
 
+void PianoKey::setCursorFrame(bool shown) {
+    m_cursor = shown;
+    update();
+}
+
 void PianoKey::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
     // Every button's press stays on the key: beneath it lies the window's grab surface.
@@ -76,6 +81,7 @@ void PianoKey::paintEvent(QPaintEvent*) {
         painter.fillPath(body, face);
         painter.setPen(QPen(QColor(90, 90, 90), 1));
         painter.drawPath(body);
+        drawCursor(painter);
         return;
     }
 
@@ -95,10 +101,20 @@ void PianoKey::paintEvent(QPaintEvent*) {
     painter.fillPath(lipPath, front);
     painter.setPen(QPen(mixed(base, KeyBlack, 0.5), 1));
     painter.drawPath(body);
+    drawCursor(painter);
+}
+
+void PianoKey::drawCursor(QPainter& painter) const {
+    if (!m_cursor)
+        return;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 2, 2);
 }
 
 FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
     : CompanionFrame(DesignedSize, KeyBlack), m_main(main), m_clock(std::move(clock)) {
+    setAccessibleName(tr("Klaviatur"));
     QWidget* w = client();
     for (int i = 0; i < WhiteKeyCount; ++i) {
         vit[i] = new PianoKey(w, whiteKeyRect(i), false);
@@ -129,6 +145,7 @@ FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
 }
 
 void FrmKlavier::connectKey(PianoKey* key, PitchCode pitch) {
+    key->setAccessibleName(spokenPitchName(pitch));
     connect(key, &QPushButton::pressed, this, [this, pitch] { emit keyPressed(pitch); });
     connect(key, &QPushButton::released, this, [this, pitch] { emit keyReleased(pitch); });
     connect(key, &QPushButton::clicked, this, [this, pitch] { answer(pitch); });
@@ -141,9 +158,28 @@ void FrmKlavier::answer(PitchCode key) {
     });
 }
 
+PianoKey* FrmKlavier::keyOf(PitchCode pitch) const {
+    const auto ref = keyOfPitch(pitch);
+    if (!ref)
+        return nullptr;
+    return ref->black ? svart[ref->index] : vit[ref->index];
+}
+
+void FrmKlavier::moveCursor(CursorMove move) {
+    keyOf(m_cursorPitch)->setCursorFrame(false);
+    m_cursorPitch = pianoCursorAfter(m_cursorPitch, move);
+    keyOf(m_cursorPitch)->setCursorFrame(true);
+}
+
+void FrmKlavier::answerAtCursor() {
+    PianoKey* key = keyOf(m_cursorPitch);
+    key->setCursorFrame(true);
+    key->click();
+}
+
 void FrmKlavier::setKeyHeld(PitchCode key, bool held) {
-    if (const auto ref = keyOfPitch(key))
-        (ref->black ? svart[ref->index] : vit[ref->index])->setDown(held);
+    if (PianoKey* shown = keyOf(key))
+        shown->setDown(held);
 }
 
 void FrmKlavier::ShowCorrectKey(PitchCode x) {

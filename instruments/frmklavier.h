@@ -8,10 +8,12 @@
 #include <array>
 #include <functional>
 
-#include "keyboard.h"
 #include "companion.h"
+#include "keyboard.h"
+#include "keycursor.h"
 
 class FrmHuvud;
+class QPainter;
 
 // Seconds from an arbitrary start; the blink measures its second with it.
 using Clock = std::function<double()>;
@@ -26,13 +28,19 @@ public:
     QColor backColor() const { return m_backColor; }
     bool isBlack() const { return m_black; }
     void setBackColor(const QColor& color);
+    // The keyboard cursor's frame, drawn on this key while it stands here.
+    bool hasCursorFrame() const { return m_cursor; }
+    void setCursorFrame(bool shown);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void drawCursor(QPainter& painter) const;
+
     bool m_black;
+    bool m_cursor = false;
     QColor m_backColor;
 };
 
@@ -52,6 +60,14 @@ public:
     // The answer entry: the key of this pitch pressed. A pitch the keyboard
     // lacks answers wrong.
     void answer(PitchCode key);
+    // The keyboard cursor: it starts on C4 and is drawn from the first move
+    // or answer by the keys on.
+    PitchCode cursorPitch() const { return m_cursorPitch; }
+    void moveCursor(CursorMove move);
+    // Enter or Space: the key under the cursor clicked.
+    void answerAtCursor();
+    PianoKey* keyOf(PitchCode pitch) const;
+
     // A key held down elsewhere (on a MIDI keyboard) shows pressed here.
     void setKeyHeld(PitchCode key, bool held);
 
@@ -82,4 +98,5 @@ private:
     double BlinkStart = 0;
     qint16 BlinkWhiteKey = 0;
     qint16 BlinkBlackKey = 0;
+    PitchCode m_cursorPitch = PianoCursorStart;
 };

@@ -5,10 +5,12 @@
 
 #include "fretboard.h"
 #include "frmhuvud.h"
+#include "shapes.h"
 
 GuitarNeck::GuitarNeck(FrmHuvud& main) : m_main(main) {
     connect(&main, &FrmHuvud::neckMouseMoved, this, &GuitarNeck::picGitarr_MouseMove);
     connect(&main, &FrmHuvud::neckMouseReleased, this, &GuitarNeck::picGitarr_MouseUp);
+    describeCursor();
 }
 
 void GuitarNeck::picGitarr_MouseMove(int picture, QPointF position) {
@@ -26,4 +28,44 @@ void GuitarNeck::answer(PitchCode fret) {
     // Before the answer, which may end the round with a box.
     emit fretPlayed(fret);
     m_main.answer(fret);
+}
+
+void GuitarNeck::moveCursor(CursorMove move) {
+    m_cursor = neckCursorAfter(m_cursor, move, shownPicture());
+    showCursor();
+}
+
+void GuitarNeck::answerAtCursor() {
+    showCursor();
+    answer(FretPitch[m_cursor.fret][m_cursor.string - 1]);
+}
+
+void GuitarNeck::showCursor() {
+    for (int picture = 0; picture < 2; ++picture) {
+        RectShape*& frame = m_cursorFrames[picture];
+        if (!frame) {
+            QLabel* neck = m_main.picGitarr[picture];
+            frame = new RectShape(neck, neck->palette().color(QPalette::Highlight), false);
+        }
+        frame->setGeometry(neckCellRect(m_cursor, picture));
+        frame->show();
+    }
+    describeCursor();
+}
+
+// A screen reader reads where the cursor stands with the neck's name.
+void GuitarNeck::describeCursor() {
+    for (QLabel* neck : m_main.picGitarr)
+        neck->setAccessibleDescription(cursorText());
+}
+
+int GuitarNeck::shownPicture() const {
+    return arrangementFor(Instrument::Guitar, m_main.options().neckRotated()).neckPicture;
+}
+
+QString GuitarNeck::cursorText() const {
+    const QString pitch = spokenPitchName(FretPitch[m_cursor.fret][m_cursor.string - 1]);
+    if (m_cursor.fret == 0)
+        return tr("Sträng %1 öppen: %2").arg(m_cursor.string).arg(pitch);
+    return tr("Sträng %1, band %2: %3").arg(m_cursor.string).arg(m_cursor.fret).arg(pitch);
 }

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 
+#include "keycursor.h"
 #include "pitch.h"
 
 class FrmHuvud;
+class RectShape;
 
 // Answers on the guitar neck of the main window: a release of any mouse
 // button over a string at a fret of either neck picture is one answer.
@@ -19,6 +22,15 @@ public:
     // The neck's answer entry: a string stopped at a fret of this pitch.
     void answer(PitchCode fret);
 
+    // The keyboard cursor: a frame round a fret of a string, drawn from the
+    // first move or answer by the keys on.
+    FretPosition cursor() const { return m_cursor; }
+    void moveCursor(CursorMove move);
+    // Enter or Space: an answer at the fret under the cursor.
+    void answerAtCursor();
+    // The fret and string under the cursor, in words.
+    QString cursorText() const;
+
 signals:
     // A fret answered, as the neck sounds it: its written pitch.
     void fretPlayed(PitchCode fret);
@@ -27,5 +39,12 @@ private:
     void picGitarr_MouseMove(int picture, QPointF position);
     void picGitarr_MouseUp(int picture, QPointF position);
 
+    void showCursor();
+    void describeCursor();
+    int shownPicture() const;
+
     FrmHuvud& m_main;
+    FretPosition m_cursor{0, 1};
+    // One frame on each neck picture, made when first drawn.
+    std::array<RectShape*, 2> m_cursorFrames{};
 };

@@ -6,10 +6,16 @@
 #include "frmhuvud.h"
 
 Instruments::Instruments(FrmHuvud& main, Clock clock)
-    : m_main(main), m_piano(main, std::move(clock)), m_noteNames(main), m_neck(main) {
+    : m_main(main),
+      m_piano(main, std::move(clock)),
+      m_noteNames(main),
+      m_neck(main),
+      m_keys(main, m_piano, m_neck) {
+    m_piano.onLoad([this] { m_keys.listenTo(m_piano.frmKlavier()); });
     // The neck lives as long as this, and so does the connection.
-    QObject::connect(&main.options(), &Options::instrumentChosen, &m_neck,
-            [this](Instrument previous) { showKeyboardFor(m_main.instrument(), previous); });
+    QObject::connect(
+        &main.options(), &Options::instrumentChosen, &m_neck,
+        [this](Instrument previous) { showKeyboardFor(m_main.instrument(), previous); });
 }
 
 void Instruments::choose(Instrument instrument) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "guitarneck.h"
+#include "keyboardplay.h"
 #include "notenameentry.h"
 #include "pianokeyboard.h"
 #include "staff.h"
@@ -22,6 +23,7 @@ public:
     // The answer entries of the other two instruments.
     GuitarNeck& neck() { return m_neck; }
     NoteNameEntry& noteNames() { return m_noteNames; }
+    KeyboardPlay& keys() { return m_keys; }
 
     // Chooses the instrument, as its menu entry does.
     void choose(Instrument instrument);
@@ -33,4 +35,5 @@ private:
     PianoKeyboard m_piano;
     NoteNameEntry m_noteNames;
     GuitarNeck m_neck;
+    KeyboardPlay m_keys;
 };

@@ -43,6 +43,18 @@ QString pitchName(PitchCode code, Sign written) {
     return NoteLetter(step) + sign + QString::number(floorDiv(step, StepsPerOctave) + 2);
 }
 
+QString spokenPitchName(PitchCode code, Sign written) {
+    if (isBlackKey(code) && written == Sign::None)
+        return spokenPitchName(code, Sign::Sharp) + u'/' + spokenPitchName(code, Sign::Flat);
+    QString name = pitchName(code, written);
+    // The sign, if any, follows the letter.
+    if (name.at(1) == u'#')
+        name[1] = QChar(0x266F);
+    else if (name.at(1) == u'b')
+        name[1] = QChar(0x266D);
+    return name;
+}
+
 bool letterTakesSharp(int wholeCode) {
     const int letter = letterIndex(wholeCode);
     return letter != 2 && letter != 6;  // E and B have no sharp

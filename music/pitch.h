@@ -36,6 +36,10 @@ enum class Sign : std::uint8_t { None, Sharp, Flat };
 // black key written without a sign is named by its sharp.
 QString pitchName(PitchCode code, Sign written = Sign::None);
 
+// The name as it is read out, with the signs ♯ and ♭: "C4", "F♯3", "B♭2";
+// a black key written without a sign by both its names, "C♯4/D♭4".
+QString spokenPitchName(PitchCode code, Sign written = Sign::None);
+
 // Which letters may carry a sign: sharps on C, D, F, G, A; flats on D, E, G, A, B.
 bool letterTakesSharp(int wholeCode);
 bool letterTakesFlat(int wholeCode);

@@ -27,13 +27,6 @@ QString nameOf(int wholeCode, const QString& sign) {
 
 }  // namespace
 
-QString keyDisplayName(PitchCode code) {
-    if (!isBlackKey(code))
-        return pitchName(code);
-    const int below = int(std::floor(code));
-    return nameOf(below, QStringLiteral("♯")) + u'/' + nameOf(below + 1, QStringLiteral("♭"));
-}
-
 std::optional<WrittenPitch> parsePitchName(QByteArrayView name) {
     if (name.size() < 2)
         return {};

@@ -12,10 +12,6 @@
 // Names of pitches in scientific pitch notation beside pitchName (pitch.h):
 // the letter, a sign, then the octave, middle C being C4.
 
-// A key named for reading aloud or showing: a black key by both its names,
-// with the music signs.
-QString keyDisplayName(PitchCode code);  // "C4", "C♯4/D♭4"
-
 struct WrittenPitch {
     PitchCode code = 0;
     Sign sign = Sign::None;

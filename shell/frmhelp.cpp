@@ -4,8 +4,10 @@
 #include "frmhelp.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "accessiblerole.h"
 #include "assets.h"
 #include "fonts.h"
 #include "motion.h"
@@ -64,6 +66,7 @@ FrmHelp::FrmHelp(qint16& lineAngle)
     setWindowIcon(trayIcon());
     const QString heading = tr("Om Klangvik %1").arg(versionText());
     setWindowTitle(heading);
+    setAccessibleName(tr("Om Klangvik"));
     Text1 = heading + credits();
 
     QWidget* w = client();
@@ -95,6 +98,8 @@ FrmHelp::FrmHelp(qint16& lineAngle)
     OK->setPixmap(assetPixmap(QStringLiteral("ok.png")));
     OK->setGeometry(232, 160, 80, 22);
     OK->installEventFilter(this);
+    setAccessibleRole(OK, QAccessible::Button);
+    OK->setAccessibleName(tr("OK"));
 
     // The thin fixed border round the whole window, above the controls.
     m_border = new RectShape(this, DividerColor, false);
@@ -185,6 +190,19 @@ void FrmHelp::closeEvent(QCloseEvent* event) {
         return;  // the end of its own closing
     event->ignore();
     startClosing();
+}
+
+void FrmHelp::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            startClosing();
+            break;
+        default:
+            KWindow::keyPressEvent(event);
+    }
 }
 
 void FrmHelp::resizeEvent(QResizeEvent* event) {

@@ -53,6 +53,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // A close from the window manager is a click on OK.
     void closeEvent(QCloseEvent* event) override;
+    // Escape, Enter and Space close the window as OK does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // One step each, true at the end of the opening, the typing and the closing.

@@ -62,6 +62,8 @@ WindowShell::WindowShell(FrmHuvud& main, CompanionWindow& piano, CompanionWindow
 }
 
 WindowShell::~WindowShell() {
+    if (m_help)
+        disconnect(m_help, nullptr, this, nullptr);
     delete m_help;
 }
 
@@ -149,6 +151,8 @@ void WindowShell::openingEnded() {
     // The user may have chosen another instrument while the window opened.
     if (m_main.instrument() == Instrument::Piano)
         m_piano.open(true);
+    // The keyboard works at once, also when the piano window has just opened.
+    m_main.takeKeyboardFocus();
 }
 
 void WindowShell::addCompanion(CompanionWindow& window, std::function<bool()> wanted) {
@@ -217,7 +221,7 @@ void WindowShell::restoreEnded() {
     m_main.setAway(false);
     // Typing goes on where it left off; a menu the user has open stays.
     if (!QApplication::activePopupWidget())
-        m_main.activateWindow();
+        m_main.takeKeyboardFocus();
 }
 
 void WindowShell::mnuFileExit_Click() {
@@ -294,6 +298,12 @@ void WindowShell::mnuHelpAbout_Click() {
     m_help->setTop((screen.top() + screen.height() / 2.0) * TwipsPerPixel);
     m_help->setHeight(0);
     m_help->showOwnedBy(&m_main);
+    m_help->activateWindow();
+    // The window manager may hand the focus to nobody when it goes.
+    connect(m_help, &QObject::destroyed, this, [this] {
+        if (!isExiting() && !isSlidingOut())
+            m_main.takeKeyboardFocus();
+    });
     QCoreApplication::processEvents();
     m_help->startOpening();
 }

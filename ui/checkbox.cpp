@@ -34,6 +34,11 @@ void CheckBox::paintEvent(QPaintEvent*) {
     p.fillRect(0, side - 1, side, 1, ink);
     p.fillRect(0, 0, 1, side, ink);
     p.fillRect(side - 1, 0, 1, side, ink);
+    // The keyboard focus: a thin frame in the focus colour inside the box.
+    if (hasFocus()) {
+        p.setPen(palette().color(QPalette::Highlight));
+        p.drawRect(1, 1, side - 3, side - 3);
+    }
     if (checkState() == Qt::Unchecked)
         return;
     const int origin = (side - MarkSide) / 2;

@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "accessiblerole.h"
+
 #if __has_include(<xcb/xcb.h>)
 #include <xcb/xcb.h>
 #define KLANGVIK_HAVE_XCB 1
@@ -194,6 +196,8 @@ QPointF twipsAt(QPointF pixels) {
 
 KWindow::KWindow(const QSize& designedClientSize, const QColor& background)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_client(new QWidget(this)) {
+    // A window to a screen reader, named by what it is, not an anonymous filler.
+    setAccessibleRole(this, QAccessible::Window);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
     setPalette(pal);

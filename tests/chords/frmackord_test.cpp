@@ -272,3 +272,14 @@ TEST_F(FrmAckordTest, AnyMouseButtonOnTheTitleDragsTheWindow) {
 }
 
 }  // namespace
+
+TEST_F(FrmAckordTest, EscapeAsksForTheClosingAndTheGripIsReadInWords) {
+    load(SomeChords);
+    QSignalSpy asked(frm.get(), &FrmAckord::closeRequested);
+    QTest::keyClick(frm.get(), Qt::Key_Escape);
+    EXPECT_EQ(asked.count(), 1);
+    choose(frm->cmbAckord, "A7");
+    EXPECT_EQ(frm->lblAckordNamn->accessibleDescription(),
+              QStringLiteral("sträng 1 tyst, sträng 2 öppen, sträng 3 band 2, sträng 4 öppen, "
+                             "sträng 5 band 2, sträng 6 öppen"));
+}

@@ -45,9 +45,9 @@ TEST(Pitch, MidiNotesMapToCodesAndBack) {
         int note;
         PitchCode code;
     };
-    const Case cases[] = {{60, 14},  {61, 14.5}, {69, 19},   {70, 19.5}, {71, 20},  {72, 21},
-                          {41, 3},   {42, 3.5},  {88, 30},   {36, 0},    {35, -1},  {0, -21},
-                          {127, 53}, {64, 16},   {65, 17},   {66, 17.5}, {40, 2},   {52, 9}};
+    const Case cases[] = {{60, 14},  {61, 14.5}, {69, 19}, {70, 19.5}, {71, 20}, {72, 21},
+                          {41, 3},   {42, 3.5},  {88, 30}, {36, 0},    {35, -1}, {0, -21},
+                          {127, 53}, {64, 16},   {65, 17}, {66, 17.5}, {40, 2},  {52, 9}};
     for (const Case& c : cases) {
         EXPECT_EQ(pitchOfMidiNote(c.note), c.code) << c.note;
         EXPECT_EQ(midiNoteOfPitch(c.code), c.note) << c.note;
@@ -62,10 +62,25 @@ TEST(Pitch, NamesAreScientificWithTheWrittenSign) {
         Sign written;
         const char* name;
     };
-    const Case cases[] = {{14, Sign::None, "C4"},    {3, Sign::None, "F2"},     {30, Sign::None, "E6"},
-                          {20, Sign::None, "B4"},    {13, Sign::None, "B3"},    {14.5, Sign::Sharp, "C#4"},
-                          {14.5, Sign::Flat, "Db4"}, {14.5, Sign::None, "C#4"},
-                          {10.5, Sign::Sharp, "F#3"}, {5.5, Sign::Flat, "Bb2"},  {0, Sign::None, "C2"}};
+    const Case cases[] = {
+        {14, Sign::None, "C4"},    {3, Sign::None, "F2"},     {30, Sign::None, "E6"},
+        {20, Sign::None, "B4"},    {13, Sign::None, "B3"},    {14.5, Sign::Sharp, "C#4"},
+        {14.5, Sign::Flat, "Db4"}, {14.5, Sign::None, "C#4"}, {10.5, Sign::Sharp, "F#3"},
+        {5.5, Sign::Flat, "Bb2"},  {0, Sign::None, "C2"}};
     for (const Case& c : cases)
         EXPECT_EQ(pitchName(c.code, c.written), QString::fromLatin1(c.name)) << c.code;
+}
+
+TEST(Pitch, SpokenNamesUseTheSignsAndNameAnUnwrittenBlackKeyBothWays) {
+    struct Case {
+        PitchCode code;
+        Sign written;
+        const char* name;
+    };
+    const Case cases[] = {{14, Sign::None, "C4"},        {14.5, Sign::None, "C♯4/D♭4"},
+                          {14.5, Sign::Sharp, "C♯4"},    {14.5, Sign::Flat, "D♭4"},
+                          {5.5, Sign::Flat, "B♭2"},      {10.5, Sign::None, "F♯3/G♭3"},
+                          {29.5, Sign::None, "D♯6/E♭6"}, {19, Sign::None, "A4"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(spokenPitchName(c.code, c.written), QString::fromUtf8(c.name)) << c.code;
 }

@@ -79,7 +79,7 @@ TEST(PitchNames, ScientificAsciiAndDisplay) {
     for (const Case& c : cases) {
         EXPECT_EQ(pitchName(c.code, c.sign), c.written) << c.code;
         EXPECT_EQ(pitchName(c.code), c.key) << c.code;
-        EXPECT_EQ(keyDisplayName(c.code), QString::fromUtf8(c.display)) << c.code;
+        EXPECT_EQ(spokenPitchName(c.code), QString::fromUtf8(c.display)) << c.code;
     }
 }
 

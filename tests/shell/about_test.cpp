@@ -193,3 +193,14 @@ TEST_F(AboutWindow, TheSwedishTextsFitInTheDesignedFonts) {
     for (QLabel* label : help->lblReg)
         EXPECT_EQ(label->font().pointSizeF(), 6.75) << label->text().toStdString();
 }
+
+TEST_F(AboutWindow, EscapeEnterAndSpaceCloseItAsOKDoes) {
+    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        FrmHelp* help = openFully();
+        QTest::keyClick(help, Qt::Key(key));
+        EXPECT_TRUE(help->isClosing()) << key;
+        closeFully(help);
+        runDeferredDeletes();
+        EXPECT_EQ(shell.frmHelp(), nullptr) << key;
+    }
+}

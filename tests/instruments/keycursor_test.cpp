@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "instruments_fixture.h"
+#include "keycursor.h"
+
+namespace {
+
+struct PianoCase {
+    PitchCode from;
+    CursorMove move;
+    PitchCode to;
+};
+
+// C4 is 14, F2 3, E6 30; a code plus one half is the black key above.
+const PianoCase PianoCases[] = {
+    {14, CursorMove::Right, 14.5},  // C4 to C#4
+    {14.5, CursorMove::Right, 15},  // C#4 to D4
+    {16, CursorMove::Right, 17},    // E4 to F4: no black key between
+    {20, CursorMove::Right, 21},    // B4 to C5
+    {14, CursorMove::Left, 13},     // C4 to B3
+    {15, CursorMove::Left, 14.5},   // D4 to C#4
+    {14.5, CursorMove::Left, 14},   // C#4 to C4
+    {17, CursorMove::Left, 16},     // F4 to E4
+    {14, CursorMove::Up, 21},       // an octave
+    {14.5, CursorMove::Down, 7.5},  // a black key an octave down
+    {3, CursorMove::Left, 3},       // F2 is the lowest key
+    {30, CursorMove::Right, 30},    // E6 the highest
+    {29.5, CursorMove::Right, 30},  // D#6 to E6
+    {25, CursorMove::Up, 25},       // E5: an octave up leaves the keyboard
+    {9, CursorMove::Down, 9},       // E3: so does an octave down
+    {20.5, CursorMove::Home, 3},   {4, CursorMove::End, 30},
+};
+
+TEST(PianoCursor, MovesBySemitonesOctavesAndToTheEnds) {
+    for (const PianoCase& c : PianoCases)
+        EXPECT_EQ(pianoCursorAfter(c.from, c.move), c.to) << c.from << " move " << int(c.move);
+}
+
+TEST(PianoCursor, EveryKeyReachedOnceByRightFromHome) {
+    PitchCode at = pianoCursorAfter(PianoCursorStart, CursorMove::Home);
+    int keys = 1;
+    for (PitchCode next = pianoCursorAfter(at, CursorMove::Right); next != at;
+         at = next, next = pianoCursorAfter(at, CursorMove::Right)) {
+        ASSERT_TRUE(keyOfPitch(next).has_value()) << next;
+        ++keys;
+    }
+    EXPECT_EQ(keys, WhiteKeyCount + BlackKeyCount);
+    EXPECT_EQ(at, 30);
+}
+
+struct NeckCase {
+    int picture;
+    FretPosition from;
+    CursorMove move;
+    FretPosition to;
+};
+
+// Picture 1 (headstock left, string 1 at the bottom) is shown unturned;
+// picture 0 is it turned by 180 degrees.
+const NeckCase NeckCases[] = {
+    {1, {0, 1}, CursorMove::Right, {1, 1}},
+    {1, {3, 1}, CursorMove::Left, {2, 1}},
+    {1, {3, 1}, CursorMove::Up, {3, 2}},
+    {1, {3, 2}, CursorMove::Down, {3, 1}},
+    {0, {0, 1}, CursorMove::Left, {1, 1}},
+    {0, {3, 1}, CursorMove::Right, {2, 1}},
+    {0, {3, 2}, CursorMove::Up, {3, 1}},
+    {0, {3, 1}, CursorMove::Down, {3, 2}},
+    // The edges hold the cursor.
+    {1, {0, 1}, CursorMove::Left, {0, 1}},
+    {1, {8, 6}, CursorMove::Right, {8, 6}},
+    {1, {8, 6}, CursorMove::Up, {8, 6}},
+    {0, {8, 1}, CursorMove::Left, {8, 1}},
+    {0, {0, 6}, CursorMove::Down, {0, 6}},
+    {0, {5, 4}, CursorMove::Home, {0, 1}},
+    {1, {5, 4}, CursorMove::End, {5, 4}},
+};
+
+TEST(NeckCursor, ArrowsFollowTheScreenOnEitherPicture) {
+    for (const NeckCase& c : NeckCases) {
+        const FretPosition to = neckCursorAfter(c.from, c.move, c.picture);
+        EXPECT_EQ(to.fret, c.to.fret) << "picture " << c.picture << " move " << int(c.move);
+        EXPECT_EQ(to.string, c.to.string) << "picture " << c.picture << " move " << int(c.move);
+    }
+}
+
+// The cell the cursor frames is where a click answers that fret and string.
+TEST(NeckCursor, CellsAreWhereTheClicksAnswer) {
+    for (int picture = 0; picture < 2; ++picture) {
+        for (int fret = 0; fret <= FretCount; ++fret) {
+            for (int string = 1; string <= StringCount; ++string) {
+                const QRect cell = neckCellRect({fret, string}, picture);
+                for (QPoint corner : {cell.topLeft(), cell.bottomRight(), cell.center()}) {
+                    const auto at = fretPositionAt(neckPoint(corner, picture));
+                    ASSERT_TRUE(at.has_value()) << picture << " " << fret << " " << string;
+                    EXPECT_EQ(at->fret, fret);
+                    EXPECT_EQ(at->string, string);
+                }
+            }
+        }
+    }
+}
+
+// The keys as the main window and the piano window take them.
+class KeyboardPlaying : public InstrumentsTest {};
+
+TEST_F(KeyboardPlaying, PianoAnswersWithTheCursorKeyAsAClick) {
+    form.setLeft(3000);
+    FrmKlavier* piano = openKeyboard();
+    EXPECT_EQ(piano->cursorPitch(), 14);
+    EXPECT_FALSE(piano->keyOf(14)->hasCursorFrame()) << "drawn before any key was pressed";
+
+    ask({15, 14});
+    QTest::keyClick(&form, Qt::Key_Right);
+    QTest::keyClick(piano, Qt::Key_Right);  // the piano window takes the keys too
+    EXPECT_TRUE(piano->keyOf(15)->hasCursorFrame());
+    EXPECT_FALSE(piano->keyOf(14.5)->hasCursorFrame());
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_EQ(form.bldNot[0]->fillColor(), Green);
+
+    // A miss blinks the right key, as a click does; the cursor stays.
+    QTest::keyClick(&form, Qt::Key_Space);
+    EXPECT_EQ(form.bldNot[1]->fillColor(), Red);
+    EXPECT_EQ(piano->blinkingKey(), piano->keyOf(14));
+    EXPECT_EQ(piano->cursorPitch(), 15);
+
+    QTest::keyClick(&form, Qt::Key_Home);
+    EXPECT_EQ(piano->cursorPitch(), 3);
+    QTest::keyClick(&form, Qt::Key_End);
+    EXPECT_EQ(piano->cursorPitch(), 30);
+}
+
+TEST_F(KeyboardPlaying, AnOpenedKeyboardStartsOnC4) {
+    form.setLeft(3000);
+    openKeyboard();
+    QTest::keyClick(&form, Qt::Key_End);
+    closeKeyboard();
+    EXPECT_EQ(openKeyboard()->cursorPitch(), 14);
+}
+
+TEST_F(KeyboardPlaying, NeckAnswersWhereTheCursorStands) {
+    form.arrangeFor(Instrument::Guitar);
+    ask({FretPitch[2][2]});  // string 3 at fret 2
+    for (int key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up})
+        QTest::keyClick(&form, Qt::Key(key));
+    EXPECT_EQ(instruments.neck().cursor().fret, 2);
+    EXPECT_EQ(instruments.neck().cursor().string, 3);
+    QTest::keyClick(&form, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form.bldNot[0]->fillColor(), Green);
+
+    // Turned, the neck's Right goes towards the headstock.
+    form.options().setNeckRotated(true);
+    QTest::keyClick(&form, Qt::Key_Right);
+    EXPECT_EQ(instruments.neck().cursor().fret, 1);
+}
+
+TEST_F(KeyboardPlaying, NoteNamesLeaveTheKeysAlone) {
+    form.arrangeFor(Instrument::NoteNames);
+    ask({14});
+    QTest::keyClick(&form, Qt::Key_Space);
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_EQ(form.noteIndex(), 0);
+    EXPECT_EQ(form.bldNot[0]->fillColor(), Black);
+}
+
+TEST_F(KeyboardPlaying, ModifiedKeysAreNotCursorKeys) {
+    form.arrangeFor(Instrument::Guitar);
+    QTest::keyClick(&form, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(instruments.neck().cursor().fret, 0);
+}
+
+}  // namespace
