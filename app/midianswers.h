@@ -6,8 +6,8 @@
 #include <QObject>
 
 #include "frmklavier.h"
-#include "struckkeys.h"
 #include "pitch.h"
+#include "struckkeys.h"
 
 class FrmHuvud;
 class Instruments;

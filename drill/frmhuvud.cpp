@@ -4,8 +4,8 @@
 #include "frmhuvud.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QCursor>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>

@@ -43,8 +43,7 @@ QString shownCharacter(const QString& typed) {
 
 QString noteNameCaption(const Verdict& verdict) {
     // The program itself always says B.
-    return verdict.correct
-               ? QCoreApplication::translate("NoteNames", "Rätt svarat")
-               : QCoreApplication::translate("NoteNames", "Fel svarat, rätt svar är %1")
-                     .arg(NoteLetter(verdict.right));
+    return verdict.correct ? QCoreApplication::translate("NoteNames", "Rätt svarat")
+                           : QCoreApplication::translate("NoteNames", "Fel svarat, rätt svar är %1")
+                                 .arg(NoteLetter(verdict.right));
 }

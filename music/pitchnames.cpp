@@ -17,14 +17,6 @@ int writtenWholeCode(PitchCode code, Sign sign) {
     return isBlackKey(code) && sign == Sign::Flat ? below + 1 : below;
 }
 
-int octaveOf(int wholeCode) {
-    return int(std::floor(wholeCode / double(StepsPerOctave))) + OctaveOfCodeZero;
-}
-
-QString nameOf(int wholeCode, const QString& sign) {
-    return NoteLetter(wholeCode) + sign + QString::number(octaveOf(wholeCode));
-}
-
 }  // namespace
 
 std::optional<WrittenPitch> parsePitchName(QByteArrayView name) {

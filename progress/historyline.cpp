@@ -246,8 +246,8 @@ Split splitRecord(QByteArrayView text, bool atEnd, SplitRecord& out) {
 QByteArray formatHistoryLine(const AnswerRecord& answer) {
     QByteArray line = isoTime(answer.timeMs);
     line.reserve(64);
-    const QByteArray answered =
-        answer.typed ? csvField(typedCharacter(answer.typed)) : pitchName(answer.answered).toLatin1();
+    const QByteArray answered = answer.typed ? csvField(typedCharacter(answer.typed))
+                                             : pitchName(answer.answered).toLatin1();
     line += ',' + InstrumentNames[size_t(answer.instrument)].toByteArray() + ',' +
             ClefNames[size_t(answer.clef)].toByteArray() + ',' +
             pitchName(answer.asked, answer.askedSign).toLatin1() + ',' + answered + ',' +

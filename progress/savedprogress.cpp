@@ -36,8 +36,8 @@ void SavedProgress::savingWanted(bool wanted) {
             fail(error);
         return;
     }
-    const bool stop = askYesNo(&m_main, BoxTitle,
-                               tr("Sluta spara och radera dina sparade framsteg?"));
+    const bool stop =
+        askYesNo(&m_main, BoxTitle, tr("Sluta spara och radera dina sparade framsteg?"));
     if (!stop) {
         m_main.options().setSavingWanted(true);
         return;

@@ -38,6 +38,22 @@ More in the manual page: man klangvik
         <source>Greppet &quot;%1&quot; anger sträng &quot;%2&quot; som tjock, men strängarna är 1 till 6.</source>
         <translation>The fingering &quot;%1&quot; names &quot;%2&quot; as its thickest string, but the strings are 1 to 6.</translation>
     </message>
+    <message>
+        <source>Ackordvisaren</source>
+        <translation>Chord viewer</translation>
+    </message>
+    <message>
+        <source>sträng %1 tyst</source>
+        <translation>string %1 muted</translation>
+    </message>
+    <message>
+        <source>sträng %1 öppen</source>
+        <translation>string %1 open</translation>
+    </message>
+    <message>
+        <source>sträng %1 band %2</source>
+        <translation>string %1 fret %2</translation>
+    </message>
 </context>
 <context>
     <name>FrmHelp</name>
@@ -68,6 +84,14 @@ More in the manual page: man klangvik
     <message>
         <source>Kontakt: github.com/klangvik/klangvik</source>
         <translation>Contact: github.com/klangvik/klangvik</translation>
+    </message>
+    <message>
+        <source>Om Klangvik</source>
+        <translation>About Klangvik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -172,6 +196,49 @@ More in the manual page: man klangvik
         <source>Tryck på den bokstav som motsvarar rätt ton</source>
         <translation>Press the letter of the right note</translation>
     </message>
+    <message>
+        <source>Klangvik</source>
+        <translation>Klangvik</translation>
+    </message>
+    <message>
+        <source>Meny</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Om Klangvik</source>
+        <translation>About Klangvik</translation>
+    </message>
+    <message>
+        <source>Notnamn</source>
+        <translation>Note name</translation>
+    </message>
+    <message>
+        <source>Gitarrhals</source>
+        <translation>Guitar neck</translation>
+    </message>
+    <message>
+        <source>Ton %1 av %2: %3</source>
+        <translation>Note %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>, frågas</source>
+        <translation>, asked</translation>
+    </message>
+    <message>
+        <source>, rätt</source>
+        <translation>, right</translation>
+    </message>
+    <message>
+        <source>, fel</source>
+        <translation>, wrong</translation>
+    </message>
+</context>
+<context>
+    <name>FrmKlavier</name>
+    <message>
+        <source>Klaviatur</source>
+        <translation>Keyboard</translation>
+    </message>
 </context>
 <context>
     <name>FrmStatistik</name>
@@ -219,6 +286,17 @@ More in the manual page: man klangvik
     <message>
         <source>%1: %2 av %3 rätt, median %4 s</source>
         <translation>%1: %2 of %3 right, median %4 s</translation>
+    </message>
+</context>
+<context>
+    <name>GuitarNeck</name>
+    <message>
+        <source>Sträng %1 öppen: %2</source>
+        <translation>String %1 open: %2</translation>
+    </message>
+    <message>
+        <source>Sträng %1, band %2: %3</source>
+        <translation>String %1, fret %2: %3</translation>
     </message>
 </context>
 <context>

@@ -3,12 +3,12 @@
 
 #include "messagebox.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QCoreApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QShowEvent>
 #include <utility>
 #include <vector>

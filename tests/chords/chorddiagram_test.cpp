@@ -119,7 +119,6 @@ TEST(ViewerMotion, ClosingShrinksUntilAtMost150) {
     EXPECT_EQ(s.size, 0);
 }
 
-
 TEST(ViewerMotion, StandsRightOfTheMainWindowOrLeftWhereThereIsNoRoom) {
     const struct {
         double mainLeft, screenRight;

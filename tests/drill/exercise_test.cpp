@@ -180,8 +180,8 @@ TEST(Exercise, NoteNamesAreJudgedByLetterWithHForB) {
         const char* typed;
         bool correct;
     };
-    const Case cases[] = {{14, "C", true},   {21, "C", true},  {14.5, "C", true},  {20, "B", true},
-                          {20, "H", true},   {19, "H", false}, {14, "c", false},   {16, "D", false},
+    const Case cases[] = {{14, "C", true},   {21, "C", true},  {14.5, "C", true}, {20, "B", true},
+                          {20, "H", true},   {19, "H", false}, {14, "c", false},  {16, "D", false},
                           {15.5, "D", true}, {13, "H", true},  {14, "", false}};
     for (const Case& c : cases) {
         Exercise exercise = exerciseOf({c.asked});

@@ -93,10 +93,10 @@ TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions) {
     QStringList captions;
     for (QAction* a : form.mnuFile->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(captions, (QStringList{"&Starta om", "Ackord&visaren", "&Instrument", "&Klaver",
-                                     "&Förtecken", "&Rotera gitarr", "S&tatistik",
-                                     "S&para framsteg", "Öva svaga t&oner", "&Ljud", "&Dölj",
-                                     "-", "&Avsluta"}));
+    EXPECT_EQ(captions,
+              (QStringList{"&Starta om", "Ackord&visaren", "&Instrument", "&Klaver", "&Förtecken",
+                           "&Rotera gitarr", "S&tatistik", "S&para framsteg", "Öva svaga t&oner",
+                           "&Ljud", "&Dölj", "-", "&Avsluta"}));
     // Sound and the additions are off at every start.
     for (QAction* addition :
          {form.mnuFileLjud, form.mnuFileStatistik, form.mnuFileSpara, form.mnuFileSvaga}) {
@@ -239,7 +239,7 @@ TEST_F(MainWindow, OnlyTheAskedNoteBlinks) {
         EXPECT_EQ(form.bldNot[3]->fillColor(), Black);
     }
     form.timerNotBlink_Timer();  // white now
-    answerAs(form, true);   // answered while white
+    answerAs(form, true);        // answered while white
     EXPECT_EQ(form.bldNot[2]->fillColor(), Green);
 }
 

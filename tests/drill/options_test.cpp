@@ -90,9 +90,17 @@ TEST(Options, TheLastShownCheckedBandStaysChecked) {
         BandFlags expected;
     };
     const Case cases[] = {
-        {"five of six", Instrument::Piano, {0, 1, 2, 3, 4}, {false, false, false, false, false, true}},
-        {"then the sixth", Instrument::Piano, {0, 1, 2, 3, 4, 5}, {false, false, false, false, false, true}},
-        {"the guitar's hidden band does not count", Instrument::Guitar, {0, 1, 2, 3, 4},
+        {"five of six",
+         Instrument::Piano,
+         {0, 1, 2, 3, 4},
+         {false, false, false, false, false, true}},
+        {"then the sixth",
+         Instrument::Piano,
+         {0, 1, 2, 3, 4, 5},
+         {false, false, false, false, false, true}},
+        {"the guitar's hidden band does not count",
+         Instrument::Guitar,
+         {0, 1, 2, 3, 4},
          {false, false, false, false, true, false}},
     };
     for (const Case& c : cases) {

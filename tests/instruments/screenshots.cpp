@@ -12,8 +12,8 @@
 #include <QTest>
 #include <random>
 
-#include "fonts.h"
 #include "answer_as.h"
+#include "fonts.h"
 #include "frmhuvud.h"
 #include "instruments.h"
 

@@ -16,8 +16,8 @@
 #include <functional>
 #include <initializer_list>
 
-#include "chordviewer.h"
 #include "answer_as.h"
+#include "chordviewer.h"
 #include "frmhuvud.h"
 #include "instruments.h"
 #include "jack_fixture.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "heldkeys.h"
-#include "struckkeys.h"
 #include "midinote.h"
 #include "midisources.h"
 #include "midisystem.h"
+#include "struckkeys.h"
 
 namespace {
 

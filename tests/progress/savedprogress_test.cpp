@@ -77,10 +77,11 @@ TEST_F(SavedProgressTest, NothingIsWrittenUntilSavingIsChosen) {
 }
 
 TEST_F(SavedProgressTest, AnExistingFileIsTheSettingAndItsAnswersAreShown) {
-    writeFile(Header + "2026-12-13T08:15:30.123Z,piano,both,G4,A4,0,1200\n"
-                       "2026-12-13T08:15:31.000Z,guitar,treble,G4,G4,1,800\n"
-                       "garbage\n"
-                       "2026-12-13T08:15:32.0");  // a torn last line
+    writeFile(Header +
+              "2026-12-13T08:15:30.123Z,piano,both,G4,A4,0,1200\n"
+              "2026-12-13T08:15:31.000Z,guitar,treble,G4,G4,1,800\n"
+              "garbage\n"
+              "2026-12-13T08:15:32.0");  // a torn last line
     start();
     EXPECT_TRUE(form.mnuFileSpara->isChecked());
     loadSaved();
