@@ -57,37 +57,29 @@ void Options::setNeckRotated(bool rotated) {
     emit neckRotatedChanged(rotated);
 }
 
-void Options::setChordViewerWanted(bool wanted) {
-    if (wanted == m_chordViewerWanted)
+void Options::setWanted(bool& wish, bool wanted, void (Options::*changed)(bool)) {
+    if (wanted == wish)
         return;
-    m_chordViewerWanted = wanted;
-    emit chordViewerWantedChanged(wanted);
+    wish = wanted;
+    emit(this->*changed)(wanted);
+}
+
+void Options::setChordViewerWanted(bool wanted) {
+    setWanted(m_chordViewerWanted, wanted, &Options::chordViewerWantedChanged);
 }
 
 void Options::setSoundWanted(bool wanted) {
-    if (wanted == m_soundWanted)
-        return;
-    m_soundWanted = wanted;
-    emit soundWantedChanged(wanted);
+    setWanted(m_soundWanted, wanted, &Options::soundWantedChanged);
 }
 
 void Options::setStatisticsWanted(bool wanted) {
-    if (wanted == m_statisticsWanted)
-        return;
-    m_statisticsWanted = wanted;
-    emit statisticsWantedChanged(wanted);
+    setWanted(m_statisticsWanted, wanted, &Options::statisticsWantedChanged);
 }
 
 void Options::setSavingWanted(bool wanted) {
-    if (wanted == m_savingWanted)
-        return;
-    m_savingWanted = wanted;
-    emit savingWantedChanged(wanted);
+    setWanted(m_savingWanted, wanted, &Options::savingWantedChanged);
 }
 
 void Options::setWeakNotesWanted(bool wanted) {
-    if (wanted == m_weakNotesWanted)
-        return;
-    m_weakNotesWanted = wanted;
-    emit weakNotesWantedChanged(wanted);
+    setWanted(m_weakNotesWanted, wanted, &Options::weakNotesWantedChanged);
 }

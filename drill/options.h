@@ -66,6 +66,9 @@ signals:
     void weakNotesWantedChanged(bool wanted);
 
 private:
+    // Sets a wish and tells of it only when it changes.
+    void setWanted(bool& wish, bool wanted, void (Options::*changed)(bool));
+
     Instrument m_instrument = Instrument::Piano;
     ClefMode m_clef = ClefMode::Both;
     bool m_sharps = false;
