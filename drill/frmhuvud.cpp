@@ -194,6 +194,7 @@ void FrmHuvud::buildMenu() {
         clefEntries->addAction(clef);
 
     // Qt sets an entry's mark as it is chosen; the options follow the mark.
+    connect(mnuFile, &QMenu::aboutToShow, this, &FrmHuvud::menuOpening);
     connect(mnuFileNew, &QAction::triggered, this, &FrmHuvud::NewExercise);
     connect(instrumentEntries, &QActionGroup::triggered, this, [this](QAction* chosen) {
         m_options.chooseInstrument(chosen == mnuFileInsGitarr  ? Instrument::Guitar

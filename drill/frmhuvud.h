@@ -152,6 +152,8 @@ signals:
     void hideChosen();
     void exitChosen();
     void aboutChosen();
+    // The pop-up menu is about to open, however it is opened.
+    void menuOpening();
     // What the mouse does over a neck picture, in that picture's pixels.
     void neckMouseMoved(int picture, QPointF position);
     void neckMouseReleased(int picture, QPointF position);

@@ -54,7 +54,7 @@ WindowShell::WindowShell(FrmHuvud& main, CompanionWindow& piano, CompanionWindow
     connect(&m_tray, &TrayIcon::activated, this, &WindowShell::trayActivated);
     connect(&m_tray, &TrayIcon::hostLeft, this, &WindowShell::trayHostLeft);
     // Whether hiding is possible is decided when the menu opens.
-    connect(main.mnuFile, &QMenu::aboutToShow, this, [this] { m_main.setHideAllowed(mayHide()); });
+    connect(&main, &FrmHuvud::menuOpening, this, [this] { m_main.setHideAllowed(mayHide()); });
     connect(&main, &FrmHuvud::hideChosen, this, &WindowShell::mnuFileHide_Click);
     connect(&main, &FrmHuvud::exitChosen, this, &WindowShell::mnuFileExit_Click);
     connect(&main, &FrmHuvud::aboutChosen, this, &WindowShell::mnuHelpAbout_Click);
