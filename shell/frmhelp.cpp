@@ -75,8 +75,7 @@ FrmHelp::FrmHelp(qint16& lineAngle)
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
+    QFont font = designedFont();
     font.setBold(true);
     Label1->setFont(font);
     fitFontToRoom(Label1, Text1, Label1->size());

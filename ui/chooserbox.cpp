@@ -13,8 +13,8 @@
 
 namespace {
 
-// QLineEdit's own margins around its text, inside the contents rectangle.
-constexpr int TextMarginX = 2, TextMarginY = 1;
+// QLineEdit's own margin left and right of its text, inside the contents rectangle.
+constexpr int TextMarginX = 2;
 // QLineEdit keeps this much room after the text for its cursor.
 constexpr int CursorRoom = 1;
 
@@ -25,7 +25,7 @@ public:
     explicit ElidingLineEdit(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
 
     QString shownText() const {
-        const int room = textRect().width() - CursorRoom;
+        const int room = textArea().width() - 2 * TextMarginX - CursorRoom;
         return fontMetrics().elidedText(text(), Qt::ElideRight, room);
     }
 
@@ -40,10 +40,13 @@ protected:
         QStyleOptionFrame frame;
         initStyleOption(&frame);
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p, this);
-        const QRect r = textRect();
+        const QRect r = textArea();
         const QFontMetrics fm = fontMetrics();
-        // The baseline QLineEdit uses for a vertically centred line.
-        const QPoint at(r.x(), r.y() + (r.height() - fm.height() + 1) / 2 + fm.ascent());
+        // Where QLineEdit puts a line: centred in the whole text area, so that
+        // a font taller than the area sits as it does in a name that fits.
+        const int lineHeight = std::max(fm.height(), fm.boundingRect(text()).height());
+        const QPoint at(r.x() + TextMarginX,
+                        r.y() + (r.height() - lineHeight + 1) / 2 + fm.ascent());
         QPalette::ColorRole textRole = QPalette::Text;
         if (hasSelectedText()) {
             const QRect behind(at.x(), at.y() - fm.ascent(), fm.horizontalAdvance(shown),
@@ -56,12 +59,12 @@ protected:
     }
 
 private:
-    QRect textRect() const {
+    // The contents rectangle less the text margins, where QLineEdit lays out its line.
+    QRect textArea() const {
         QStyleOptionFrame frame;
         initStyleOption(&frame);
         const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
-        return contents.marginsRemoved(textMargins())
-            .adjusted(TextMarginX, TextMarginY, -TextMarginX, -TextMarginY);
+        return contents.marginsRemoved(textMargins());
     }
 };
 

@@ -14,6 +14,12 @@ void substituteDesignedFonts() {
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
 }
 
+QFont designedFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
 QSize textSize(const QFont& font, const QString& text, int width, bool wordWrap) {
     // A label breaks the line once at CR LF, where the metrics would break
     // twice; line breaks at the end show nothing.

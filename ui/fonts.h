@@ -13,6 +13,11 @@ void substituteDesignedFonts();
 class QFont;
 class QLabel;
 
+// The font a window's controls were designed in where they name none, through
+// the substitutions above: their text keeps its designed size whichever fonts
+// the system prefers.
+QFont designedFont();
+
 // The size text takes in font: wrapped to width, or on lines of its own. Line
 // breaks count as a label shows them.
 QSize textSize(const QFont& font, const QString& text, int width, bool wordWrap);

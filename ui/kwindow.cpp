@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "accessiblerole.h"
+#include "fonts.h"
 
 #if __has_include(<xcb/xcb.h>)
 #include <xcb/xcb.h>
@@ -198,6 +199,9 @@ KWindow::KWindow(const QSize& designedClientSize, const QColor& background)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_client(new QWidget(this)) {
     // A window to a screen reader, named by what it is, not an anonymous filler.
     setAccessibleRole(this, QAccessible::Window);
+    // Its controls take the designed font, not the system's; the pop-up
+    // menus and message boxes, windows of their own, keep the system's.
+    setFont(designedFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
     setPalette(pal);

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <vector>
 
+#include "fonts.h"
 #include "kwindow.h"
 
 namespace {
@@ -128,4 +132,21 @@ TEST_F(EdgeWindow, AReleaseNotHeardEndsThePress) {
     send(QEvent::MouseButtonRelease, grab + QPoint(0, 40), Qt::NoButton);
     EXPECT_EQ(window.Left(), 3000);
     EXPECT_EQ(window.Top(), 3000 + 40 * 15);
+}
+
+// The controls of a window show in the font it was designed in, whatever font
+// the system prefers; its pop-up menus are the system's and keep its font.
+TEST(KWindowFont, ControlsTakeTheDesignedFontAndMenusTheSystems) {
+    const QFont systemFont = QApplication::font();
+    QFont preferred(QStringLiteral("Serif"));
+    preferred.setPixelSize(20);
+    QApplication::setFont(preferred);
+    KWindow window(QSize(100, 100));
+    QLabel label(QStringLiteral("Am"), window.client());
+    QMenu menu(&window);
+    const QFontInfo designed(designedFont()), shown(label.font()), inMenu(menu.font());
+    EXPECT_EQ(shown.family(), designed.family());
+    EXPECT_EQ(shown.pixelSize(), designed.pixelSize());
+    EXPECT_EQ(inMenu.pixelSize(), 20);
+    QApplication::setFont(systemFont);
 }
