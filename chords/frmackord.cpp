@@ -177,14 +177,16 @@ void FrmAckord::ShowChord(const QString& fingering) {
     lblAckordNamn->setAccessibleDescription(fingeringInWords(fingeringOfChord(fingering)));
 }
 
-// The grip as a screen reader reads it, lowest string first.
+// The grip as a screen reader reads it, lowest string first as the diagram
+// shows it, each string by the number guitarists give it.
 QString FrmAckord::fingeringInWords(const GuitarFingering& fingering) {
     QStringList strings;
     for (int n = 1; n <= StringCount; ++n) {
         const std::optional<int> fret = fingering[n - 1];
-        strings.append(!fret        ? tr("sträng %1 tyst").arg(n)
-                       : *fret == 0 ? tr("sträng %1 öppen").arg(n)
-                                    : tr("sträng %1 band %2").arg(n).arg(*fret));
+        const int string = guitaristStringNumber(n);
+        strings.append(!fret        ? tr("sträng %1 tyst").arg(string)
+                       : *fret == 0 ? tr("sträng %1 öppen").arg(string)
+                                    : tr("sträng %1 band %2").arg(string).arg(*fret));
     }
     return strings.join(QStringLiteral(", "));
 }

@@ -100,7 +100,8 @@ public:
     // A typed note name (upper case, H for B) for the note asked.
     Verdict answerName(const QString& name);
 
-    // While the main window is hidden or a box is open, nothing is read.
+    // While the main window is hidden, or a box or the menu is open, nothing
+    // is read.
     void pauseReading(ReadingPause reason) { m_reading.pause(reason); }
     void resumeReading(ReadingPause reason) { m_reading.resume(reason); }
 

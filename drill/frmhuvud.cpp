@@ -49,7 +49,8 @@ QAction* entry(QMenu* menu, const QString& caption, bool checkable = false, bool
 
 }  // namespace
 
-FrmHuvud::FrmHuvud(RandomSource random) : KWindow(DesignedSize), m_exercise(std::move(random)) {
+FrmHuvud::FrmHuvud(RandomSource random, MsClock clock)
+    : KWindow(DesignedSize), m_exercise(std::move(random), std::move(clock)) {
     setWindowTitle(QStringLiteral("Klangvik"));
     setWindowIcon(programIcon());
     QWidget* w = client();
@@ -195,6 +196,11 @@ void FrmHuvud::buildMenu() {
 
     // Qt sets an entry's mark as it is chosen; the options follow the mark.
     connect(mnuFile, &QMenu::aboutToShow, this, &FrmHuvud::menuOpening);
+    for (QMenu* menu : popUpMenus()) {
+        connect(menu, &QMenu::aboutToShow, this,
+                [this] { m_exercise.pauseReading(ReadingPause::Menu); });
+        connect(menu, &QMenu::aboutToHide, this, &FrmHuvud::menuClosing);
+    }
     connect(mnuFileNew, &QAction::triggered, this, &FrmHuvud::NewExercise);
     connect(instrumentEntries, &QActionGroup::triggered, this, [this](QAction* chosen) {
         m_options.chooseInstrument(chosen == mnuFileInsGitarr  ? Instrument::Guitar
@@ -288,6 +294,18 @@ void FrmHuvud::popUpMenuAtButton() {
             break;
         }
     }
+}
+
+std::array<QMenu*, 4> FrmHuvud::popUpMenus() const {
+    return {mnuFile, mnuFileInstrument, mnuFileClave, mnuFileFortecken};
+}
+
+void FrmHuvud::menuClosing() {
+    // The closing menu is no longer visible; its parent or a submenu may be.
+    for (const QMenu* menu : popUpMenus())
+        if (menu->isVisible())
+            return;
+    m_exercise.resumeReading(ReadingPause::Menu);
 }
 
 void FrmHuvud::takeKeyboardFocus() {

@@ -34,7 +34,8 @@ public:
     // "Klangvik v1.4": the title picture's tooltip and the tray icon's tip.
     static inline const QString TitleText = QStringLiteral("Klangvik v") + versionText();
 
-    explicit FrmHuvud(RandomSource random);
+    // The reading times are measured on `clock`.
+    explicit FrmHuvud(RandomSource random, MsClock clock = steadyMsClock());
 
     Exercise& exercise() { return m_exercise; }
     Options& options() { return m_options; }
@@ -168,6 +169,10 @@ protected:
 private:
     void buildStaff();
     void buildMenu();
+    // The pop-up menu and its submenus.
+    std::array<QMenu*, 4> popUpMenus() const;
+    // The menu or a submenu closing: reading goes on once none is open.
+    void menuClosing();
     void placeNote(int note, int step);
     void DrawLedgerLines(int note, const std::vector<int>& heights);
     void RegisterAnswer(const Verdict& verdict);

@@ -14,12 +14,14 @@ MsClock steadyMsClock();
 enum class ReadingPause {
     Hidden,  // the main window is hidden (or on its way)
     Box,     // a message box is open
+    Menu,    // the pop-up menu or one of its submenus is open
 };
 
 // How long the note asked has been readable: from the moment it became the
 // note asked (the previous answer, a new exercise, the result box closed) to
-// now, leaving out every stretch during which the main window was hidden or
-// a box was open. Each reason pauses on its own; the clock runs when none holds.
+// now, leaving out every stretch during which the main window was hidden, a
+// box was open or the menu was. Each reason pauses on its own; the clock runs
+// when none holds.
 class ReadingClock {
 public:
     explicit ReadingClock(MsClock now = steadyMsClock());

@@ -65,7 +65,8 @@ int GuitarNeck::shownPicture() const {
 
 QString GuitarNeck::cursorText() const {
     const QString pitch = spokenPitchName(FretPitch[m_cursor.fret][m_cursor.string - 1]);
+    const int string = guitaristStringNumber(m_cursor.string);
     if (m_cursor.fret == 0)
-        return tr("Sträng %1 öppen: %2").arg(m_cursor.string).arg(pitch);
-    return tr("Sträng %1, band %2: %3").arg(m_cursor.string).arg(m_cursor.fret).arg(pitch);
+        return tr("Sträng %1 öppen: %2").arg(string).arg(pitch);
+    return tr("Sträng %1, band %2: %3").arg(string).arg(m_cursor.fret).arg(pitch);
 }

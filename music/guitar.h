@@ -13,9 +13,17 @@
 
 // The guitar of the program: six strings in standard tuning and eight frets,
 // the same on the neck of the main window, in the chord diagrams and in the
-// sound. String 1 is the lowest; fret 0 is the open string.
+// sound. String 1 is the lowest, as in the chord file; fret 0 is the open
+// string.
 inline constexpr int StringCount = 6;
 inline constexpr int FretCount = 8;
+
+// The number a guitarist gives a string: 1 for the high E, 6 for the low E,
+// as chord books and tablature count them. Every text the learner reads or
+// hears numbers the strings so.
+constexpr int guitaristStringNumber(int string) {
+    return StringCount + 1 - string;
+}
 
 // The written pitch at a fret of a string: FretPitch[fret][string - 1]. The
 // guitar is written an octave above its sound: E3 A3 D4 G4 B4 E5 open.

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "pitchnames.h"
+#include "typedkey.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr int FieldCount = 7;
 // A quoted field holds at most this many bytes: the longest field, the time,
 // is 24. A longer one is a torn line's open quote running into the next lines.
 constexpr qsizetype MaxQuotedField = 32;
+// The longest typed answer is a key's name, "Backspace".
+constexpr qsizetype MaxTypedField = 16;
 constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr std::array<QByteArrayView, 3> InstrumentNames = {"guitar", "piano", "names"};
@@ -94,24 +97,17 @@ QByteArray csvField(const QByteArray& value) {
     return '"' + quoted + '"';
 }
 
-QByteArray typedCharacter(char32_t c) {
-    return QString::fromUcs4(&c, 1).toUtf8();
-}
-
-// The one character of a field, or nothing when the field holds another count
-// of characters or is not UTF-8.
-std::optional<char32_t> oneCharacter(QByteArrayView field) {
-    if (field.isEmpty() || field.size() > 4)
-        return {};
+// The typed character of a field: the name of a key, or one character;
+// nothing for any other text or for a field that is not UTF-8.
+std::optional<char32_t> typedOf(QByteArrayView field) {
     if (field.size() == 1 && uchar(field[0]) < 0x80)  // the usual letter
         return field[0] ? std::optional<char32_t>(char32_t(field[0])) : std::nullopt;
+    if (field.isEmpty() || field.size() > MaxTypedField)
+        return {};
     const QString text = QString::fromUtf8(field);
     if (text.toUtf8() != field)
         return {};  // not UTF-8: the decoder replaced something
-    const auto ucs4 = text.toUcs4();
-    if (ucs4.size() != 1 || ucs4[0] == 0)
-        return {};
-    return char32_t(ucs4[0]);
+    return typedKeyOfName(text);
 }
 
 std::optional<qint32> parseMs(QByteArrayView field) {
@@ -140,7 +136,7 @@ std::optional<AnswerRecord> recordOf(const Fields& f) {
     if (!time || !instrument || !clef || !asked || !ms || (f[5] != "1" && f[5] != "0"))
         return {};
     if (*instrument == Instrument::NoteNames) {
-        const auto typed = oneCharacter(f[4]);
+        const auto typed = typedOf(f[4]);
         if (!typed)
             return {};
         r.typed = *typed;
@@ -246,7 +242,7 @@ Split splitRecord(QByteArrayView text, bool atEnd, SplitRecord& out) {
 QByteArray formatHistoryLine(const AnswerRecord& answer) {
     QByteArray line = isoTime(answer.timeMs);
     line.reserve(64);
-    const QByteArray answered = answer.typed ? csvField(typedCharacter(answer.typed))
+    const QByteArray answered = answer.typed ? csvField(typedKeyName(answer.typed).toUtf8())
                                              : pitchName(answer.answered).toLatin1();
     line += ',' + InstrumentNames[size_t(answer.instrument)].toByteArray() + ',' +
             ClefNames[size_t(answer.clef)].toByteArray() + ',' +

@@ -19,8 +19,10 @@
 //
 // time: UTC with milliseconds; instrument: piano, guitar or names; clef: both,
 // treble or bass; asked: the note as written (C4, F#3, Bb2); answered: the key
-// (a black one with a sharp), or with note names the typed character; correct:
-// 1 or 0; ms: the reading time in whole milliseconds.
+// (a black one with a sharp), or with note names the typed character, by its
+// name (Esc, Enter, Backspace, Space) where it shows nothing; correct: 1 or 0;
+// ms: the reading time in whole milliseconds. Lines written before the names
+// hold the raw character, and still read.
 
 inline constexpr QByteArrayView HistoryHeader = "time,instrument,clef,asked,answered,correct,ms\n";
 

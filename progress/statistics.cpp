@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "typedkey.h"
+
 namespace {
 
 double signOffset(Sign sign) {
@@ -166,9 +168,8 @@ std::vector<Confusion> Statistics::confusions(int most) const {
         const NotePlace asked = placeOfNumber(int(key >> 33));
         const quint64 answer = key & ((quint64(1) << 33) - 1);
         const auto low = quint32(answer);
-        const char32_t typed = low;
-        const QString answered = (answer >> 32) != 0 ? QString::fromUcs4(&typed, 1)
-                                                     : pitchName(qint32(low) / 2.0, asked.sign);
+        const QString answered =
+            (answer >> 32) != 0 ? typedKeyName(low) : pitchName(qint32(low) / 2.0, asked.sign);
         result.push_back({asked, answered, count});
     }
     return result;

@@ -54,7 +54,7 @@ struct Round {
 // One kind of wrong answer and how often it was given.
 struct Confusion {
     NotePlace asked;
-    QString answered;  // "A4", or the letter that was typed
+    QString answered;  // "A4", or what was typed by typedKeyName: "E", "Esc"
     int count = 0;
 };
 

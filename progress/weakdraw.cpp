@@ -23,10 +23,10 @@ constexpr double FineAnswers = 6;
 constexpr double SlowFrom = 1.5, SlowSpan = 1.5, SlowWeight = 0.5;
 // A note is weak by what its weakness has above the average of the notes
 // that can be drawn and this margin, so that notes missed about alike draw
-// evenly. The weak notes take this much of the draw for each unit of that,
-// up to the most they take.
+// evenly. Each free place of a round takes a weak note with this much chance
+// for each unit of that, up to the most; the places left are the usual draw.
 constexpr double WeakMargin = 0.1;
-constexpr double WeakShareGain = 2, MostWeakShare = 0.8;
+constexpr double WeakShareGain = 0.6, MostWeakShare = 0.4;
 
 constexpr std::array<Sign, 3> Signs = {Sign::None, Sign::Sharp, Sign::Flat};
 
@@ -81,21 +81,25 @@ double medianRightTime(std::span<const AnswerRecord> answers) {
     return *middle;
 }
 
-// How bad one answer was: 1 for a miss, up to SlowWeight for a slow right one.
-double badness(const AnswerRecord& answer, double usualMs) {
-    if (!answer.correct)
-        return 1;
-    if (usualMs <= 0)
+// How slow a right answer was: 0 up to 1.5 times the learner's usual time,
+// SlowWeight from 3 times on.
+double slowness(const AnswerRecord& answer, double usualMs) {
+    if (!answer.correct || usualMs <= 0)
         return 0;
     return SlowWeight * std::clamp((answer.readingMs / usualMs - SlowFrom) / SlowSpan, 0.0, 1.0);
 }
 
-// The notes missed since the latest first note of a round.
+// The notes missed since the latest first note of a round, but for those
+// learned again since.
 std::vector<Note> missedThisRound(std::span<const AnswerRecord> answers) {
     std::vector<Note> missed;
     for (auto it = answers.rbegin(); it != answers.rend() && it->noteIndex >= 0; ++it) {
         const Note note = writtenNote(*it);
-        if (!it->correct && std::find(missed.begin(), missed.end(), note) == missed.end())
+        const auto rightSince = std::count_if(answers.rbegin(), it, [note](const AnswerRecord& a) {
+            return a.correct && writtenNote(a) == note;
+        });
+        if (!it->correct && rightSince < LearnedAfter &&
+            std::find(missed.begin(), missed.end(), note) == missed.end())
             missed.push_back(note);
         if (it->noteIndex == 0)
             break;
@@ -109,19 +113,37 @@ NoteWeakness::NoteWeakness(std::span<const AnswerRecord> answers) {
     if (answers.size() > AnswersConsidered)
         answers = answers.last(AnswersConsidered);
     const double usualMs = medianRightTime(answers);
-    std::array<std::array<double, 3>, LastStaffStep + 1> weights{};
+    // What each note's answers add up to, each weighed by how recent it is.
+    struct Record {
+        double misses = 0, slowness = 0, weight = 0;
+        int rightRun = 0, inTimeRun = 0;  // the latest answers in a row right, and in time
+    };
+    std::array<std::array<Record, 3>, LastStaffStep + 1> records{};
     for (size_t i = 0; i < answers.size(); ++i) {
         const AnswerRecord& answer = answers[i];
         const Note note = writtenNote(answer);
         if (note.step < FirstStaffStep || note.step > LastStaffStep)
             continue;
+        Record& r = records[note.step][size_t(note.sign)];
         const double weight = std::exp2(-double(answers.size() - 1 - i) / HalfLifeAnswers);
-        m_score[note.step][size_t(note.sign)] += weight * badness(answer, usualMs);
-        weights[note.step][size_t(note.sign)] += weight;
+        const double slow = slowness(answer, usualMs);
+        r.weight += weight;
+        r.misses += answer.correct ? 0 : weight;
+        r.slowness += weight * slow;
+        r.rightRun = answer.correct ? r.rightRun + 1 : 0;
+        r.inTimeRun = answer.correct && slow == 0 ? r.inTimeRun + 1 : 0;
+        // Learned again, the note leaves its misses behind; read in time
+        // again, its slowness.
+        if (r.rightRun >= LearnedAfter)
+            r.misses = 0;
+        if (r.inTimeRun >= LearnedAfter)
+            r.slowness = 0;
     }
     for (int step = FirstStaffStep; step <= LastStaffStep; ++step)
-        for (size_t sign = 0; sign < Signs.size(); ++sign)
-            m_score[step][sign] /= weights[step][sign] + FineAnswers;
+        for (size_t sign = 0; sign < Signs.size(); ++sign) {
+            const Record& r = records[step][sign];
+            m_score[step][sign] = (r.misses + r.slowness) / (r.weight + FineAnswers);
+        }
 }
 
 double NoteWeakness::of(int step, Sign sign) const {
@@ -144,14 +166,28 @@ std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
         totalExcess += excess.back();
     }
     const double weakShare = std::min(MostWeakShare, WeakShareGain * totalExcess);
+    std::vector<Note> missed;
+    for (const Note note : missedThisRound(answers))
+        if (std::find(drawable.begin(), drawable.end(), note) != drawable.end())
+            missed.push_back(note);
+
+    // The notes that count against the round's most weak notes.
+    const auto isWeak = [&](Note note) {
+        const auto at = std::find(drawable.begin(), drawable.end(), note);
+        return at != drawable.end() &&
+               (excess[size_t(at - drawable.begin())] > 0 ||
+                std::find(missed.begin(), missed.end(), note) != missed.end());
+    };
+    const bool othersExist = !std::all_of(drawable.begin(), drawable.end(), isWeak);
 
     std::array<DrawnNote, NotesPerExercise> notes;
     std::array<bool, NotesPerExercise> placed{};
+    int weakCount = 0;
     // The notes just missed first, each at a random free place.
     int free = NotesPerExercise;
-    for (const Note note : missedThisRound(answers)) {
-        if (free == 0 || std::find(drawable.begin(), drawable.end(), note) == drawable.end())
-            continue;
+    for (const Note note : missed) {
+        if (weakCount == MostWeakNotes)
+            break;
         int place = std::min(int(random() * free), free - 1);
         for (int index = 0;; ++index) {
             if (!placed[index] && place-- == 0) {
@@ -161,13 +197,20 @@ std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
             }
         }
         --free;
+        ++weakCount;
     }
     for (int i = 0; i < NotesPerExercise; ++i) {
         if (placed[i])
             continue;
         // Without weak notes this is the usual draw, number for number.
-        if (weakShare == 0 || random() >= weakShare) {
-            notes[i] = drawNote(rules, random);
+        const bool full = weakCount >= MostWeakNotes;
+        if (full || weakShare == 0 || random() >= weakShare) {
+            DrawnNote note = drawNote(rules, random);
+            // Once the weak notes fill their half, the rest are the others.
+            while (full && othersExist && isWeak({note.step, note.sign}))
+                note = drawNote(rules, random);
+            weakCount += isWeak({note.step, note.sign}) ? 1 : 0;
+            notes[i] = note;
             continue;
         }
         // A weak note by its excess; the last one with any where rounding
@@ -183,6 +226,7 @@ std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
             r -= excess[n];
         }
         notes[i] = drawnNote(drawable[pick]);
+        ++weakCount;
     }
     return notes;
 }

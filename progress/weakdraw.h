@@ -14,10 +14,19 @@
 // instrument's range, the checked bands, the allowed signs) and holds only
 // notes the usual draw could give, but the notes the learner misses or reads
 // slowly come more often, and a note missed in the round just played comes
-// back in the next one.
+// back in the next one. The weak notes fill at most half of a round; the
+// other notes are the usual draw, so that a round keeps most of the range.
+
+// A note named right this many times in a row since its last miss is learned
+// again; read this many times in a row in the usual time, it is no longer slow.
+inline constexpr int LearnedAfter = 3;
+// The most notes of a round that are weak ones.
+inline constexpr int MostWeakNotes = NotesPerExercise / 2;
 
 // How much each written note (step and sign) wants practice: 0 for none, up
-// to 1 for a note missed at every recent ask. Recent answers weigh more.
+// to 1 for a note missed at every recent ask. Recent answers weigh more; the
+// misses of a learned note and the slowness of a note read in time again no
+// longer count.
 class NoteWeakness {
 public:
     NoteWeakness() = default;

@@ -13,6 +13,7 @@
 #include "chordtestsupport.h"
 #include "frmackord.h"
 #include "recorders.h"
+#include "translation.h"
 
 namespace {
 
@@ -273,13 +274,33 @@ TEST_F(FrmAckordTest, AnyMouseButtonOnTheTitleDragsTheWindow) {
 
 }  // namespace
 
-TEST_F(FrmAckordTest, EscapeAsksForTheClosingAndTheGripIsReadInWords) {
+TEST_F(FrmAckordTest, EscapeAsksForTheClosing) {
     load(SomeChords);
     QSignalSpy asked(frm.get(), &FrmAckord::closeRequested);
     QTest::keyClick(frm.get(), Qt::Key_Escape);
     EXPECT_EQ(asked.count(), 1);
-    choose(frm->cmbAckord, "A7");
-    EXPECT_EQ(frm->lblAckordNamn->accessibleDescription(),
-              QStringLiteral("sträng 1 tyst, sträng 2 öppen, sträng 3 band 2, sträng 4 öppen, "
-                             "sträng 5 band 2, sträng 6 öppen"));
+}
+
+// Low E first, as the diagram shows it, numbered as guitarists do: the low E
+// is string 6.
+TEST_F(FrmAckordTest, TheGripIsReadInWordsWithTheGuitaristsNumbers) {
+    const struct {
+        const char* language;
+        const char* words;
+    } cases[] = {
+        {"sv",
+         "sträng 6 tyst, sträng 5 öppen, sträng 4 band 2, sträng 3 öppen, sträng 2 band 2, "
+         "sträng 1 öppen"},
+        {"en",
+         "string 6 muted, string 5 open, string 4 fret 2, string 3 open, string 2 fret 2, "
+         "string 1 open"},
+    };
+    for (const auto& c : cases) {
+        const ProgramTranslation translation(QString::fromLatin1(c.language));
+        ASSERT_TRUE(translation.isLoaded()) << c.language;
+        load(SomeChords);
+        choose(frm->cmbAckord, "A7");
+        EXPECT_EQ(frm->lblAckordNamn->accessibleDescription(), QString::fromUtf8(c.words))
+            << c.language;
+    }
 }

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <deque>
+#include <functional>
+#include <vector>
 
 #include "answer_as.h"
 #include "frmhuvud.h"
@@ -44,7 +46,78 @@ protected:
     }
 };
 
+// The main window on a clock the test sets, keeping every answer it reports.
+class ReadingTimes : public ::testing::Test {
+protected:
+    qint64 now = 0;
+    FrmHuvud form{[] { return 0.5; }, [this] { return now; }};
+    std::vector<AnswerRecord> answers;
+
+    ReadingTimes() {
+        QObject::connect(&form, &FrmHuvud::answered,
+                         [this](const AnswerRecord& record) { answers.push_back(record); });
+        form.show();
+        form.NewExercise();
+    }
+};
+
 }  // namespace
+
+// Time with the pop-up menu or a submenu open is no reading time, and a
+// choice that draws a new exercise times its first note from then.
+TEST_F(ReadingTimes, TheMenuOpenIsNoReadingTime) {
+    const auto key = [](QWidget* widget, Qt::Key key) {
+        return [widget, key] { QTest::keyClick(widget, key); };
+    };
+    const auto popUp = [this] { form.popUpMenu(); };
+    struct Step {
+        qint64 at;
+        std::function<void()> action;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        qint64 answeredAt, readingMs;
+    } cases[] = {
+        {"the menu held open 3 s",
+         {{1000, popUp}, {4000, key(form.mnuFile, Qt::Key_Escape)}},
+         4500,
+         1500},
+        {"a submenu opened and left, then the menu closed",
+         {{1000, popUp},
+          {2000, key(form.mnuFile, Qt::Key_K)},
+          {3000, key(form.mnuFileClave, Qt::Key_Escape)},
+          {4000, [this] { form.mnuFile->hide(); }}},
+         4200,
+         1200},
+        {"a clef chosen in its submenu after 3 s: a new exercise",
+         {{1000, popUp},
+          {2000, key(form.mnuFile, Qt::Key_K)},
+          {4000, key(form.mnuFileClave, Qt::Key_G)}},
+         4800,
+         800},
+        {"weak notes chosen after 3 s: the same notes",
+         {{1000, popUp}, {4000, key(form.mnuFile, Qt::Key_O)}},
+         4500,
+         1500},
+    };
+    for (const auto& c : cases) {
+        now = 0;
+        form.NewExercise();
+        for (const Step& step : c.steps) {
+            now = step.at;
+            step.action();
+        }
+        for (const QMenu* menu : {form.mnuFile, form.mnuFileClave})
+            ASSERT_FALSE(menu->isVisible()) << c.name;
+        now = c.answeredAt;
+        answerAs(form, true);
+        ASSERT_FALSE(answers.empty());
+        EXPECT_EQ(answers.back().readingMs, c.readingMs) << c.name;
+    }
+    EXPECT_TRUE(form.mnuFileClaveGKlav->isChecked());
+    EXPECT_TRUE(form.mnuFileSvaga->isChecked());
+}
 
 TEST_F(MainWindow, ControlsStandAtTheirPlaces) {
     EXPECT_EQ(form.client()->size(), QSize(440, 254));

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Event { Start, Hide, Show, BoxOpens, BoxCloses };
+enum class Event { Start, Hide, Show, BoxOpens, BoxCloses, MenuOpens, MenuCloses };
 
 struct Step {
     qint64 at;  // ms on the test's clock
@@ -46,6 +46,12 @@ void apply(ReadingClock& clock, Event event) {
         case Event::BoxCloses:
             clock.resume(ReadingPause::Box);
             break;
+        case Event::MenuOpens:
+            clock.pause(ReadingPause::Menu);
+            break;
+        case Event::MenuCloses:
+            clock.resume(ReadingPause::Menu);
+            break;
     }
 }
 
@@ -76,6 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {{2000, E::Start}, {2100, E::BoxOpens}, {4100, E::BoxCloses}},
                   4300,
                   300},
+        ClockCase{"MenuTimeExcluded",
+                  {{2000, E::Start}, {2100, E::MenuOpens}, {5100, E::MenuCloses}},
+                  5300,
+                  300},
+        // A choice in the menu draws a new exercise while the menu is open:
+        // its first note counts from the menu's closing.
+        ClockCase{"FirstNoteAfterAChoiceInTheMenu",
+                  {{2000, E::Start}, {2100, E::MenuOpens}, {5100, E::Start}, {5150, E::MenuCloses}},
+                  5950,
+                  800},
         // The sixteenth answer opens the result box, the new exercise comes
         // while it is open, and the first note counts from its closing.
         ClockCase{"FirstNoteOfARound",

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <vector>
 
 #include "instruments_fixture.h"
 #include "keycursor.h"
+#include "translation.h"
 
 namespace {
 
@@ -157,6 +159,37 @@ TEST_F(KeyboardPlaying, NeckAnswersWhereTheCursorStands) {
     form.options().setNeckRotated(true);
     QTest::keyClick(&form, Qt::Key_Right);
     EXPECT_EQ(instruments.neck().cursor().fret, 1);
+}
+
+// The cursor's words number the strings as guitarists do: the low E is
+// string 6, the high E string 1.
+TEST_F(KeyboardPlaying, TheNeckCursorNamesItsStringAsGuitaristsDo) {
+    using K = Qt::Key;
+    const struct {
+        const char* language;
+        std::vector<Qt::Key> keys;
+        const char* words;
+    } cases[] = {
+        {"sv", {K::Key_Home}, "Sträng 6 öppen: E3"},
+        {"sv", {K::Key_Home, K::Key_Up, K::Key_Right, K::Key_Right}, "Sträng 5, band 2: B3"},
+        {"sv",
+         {K::Key_Home, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Right},
+         "Sträng 1, band 1: F5"},
+        {"en", {K::Key_Home}, "String 6 open: E3"},
+        {"en",
+         {K::Key_Home, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Right},
+         "String 1, fret 1: F5"},
+    };
+    form.arrangeFor(Instrument::Guitar);
+    for (const auto& c : cases) {
+        const ProgramTranslation translation(QString::fromLatin1(c.language));
+        ASSERT_TRUE(translation.isLoaded()) << c.language;
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(&form, key);
+        EXPECT_EQ(instruments.neck().cursorText(), QString::fromUtf8(c.words)) << c.words;
+        for (QLabel* neck : form.picGitarr)
+            EXPECT_EQ(neck->accessibleDescription(), QString::fromUtf8(c.words)) << c.words;
+    }
 }
 
 TEST_F(KeyboardPlaying, NoteNamesLeaveTheKeysAlone) {

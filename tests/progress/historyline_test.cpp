@@ -123,9 +123,18 @@ TEST(HistoryLine, WritesOneWholeLine) {
         {typedAnswer(U'å'), "2026-12-13T08:15:30.123Z,names,both,C4,å,1,1234\n"},
         {typedAnswer(U','), "2026-12-13T08:15:30.123Z,names,both,C4,\",\",1,1234\n"},
         {typedAnswer(U'"'), "2026-12-13T08:15:30.123Z,names,both,C4,\"\"\"\",1,1234\n"},
-        {typedAnswer(U'\r'), "2026-12-13T08:15:30.123Z,names,both,C4,\"\r\",1,1234\n"},
-        {typedAnswer(U'\n'), "2026-12-13T08:15:30.123Z,names,both,C4,\"\n\",1,1234\n"},
         {typedAnswer(U'🎵'), "2026-12-13T08:15:30.123Z,names,both,C4,🎵,1,1234\n"},
+        // Keys that show nothing, by name.
+        {typedAnswer(U'\x1b'), "2026-12-13T08:15:30.123Z,names,both,C4,Esc,1,1234\n"},
+        {typedAnswer(U'\r'), "2026-12-13T08:15:30.123Z,names,both,C4,Enter,1,1234\n"},
+        {typedAnswer(U'\b'), "2026-12-13T08:15:30.123Z,names,both,C4,Backspace,1,1234\n"},
+        {typedAnswer(U' '), "2026-12-13T08:15:30.123Z,names,both,C4,Space,1,1234\n"},
+        {typedAnswer(U'\t'), "2026-12-13T08:15:30.123Z,names,both,C4,Tab,1,1234\n"},
+        {typedAnswer(U'\x7f'), "2026-12-13T08:15:30.123Z,names,both,C4,Delete,1,1234\n"},
+        {typedAnswer(U'\n'), "2026-12-13T08:15:30.123Z,names,both,C4,U+000A,1,1234\n"},
+        {typedAnswer(U'\x01'), "2026-12-13T08:15:30.123Z,names,both,C4,U+0001,1,1234\n"},
+        {typedAnswer(U'\u200b'), "2026-12-13T08:15:30.123Z,names,both,C4,U+200B,1,1234\n"},
+        {typedAnswer(U'\U000F0000'), "2026-12-13T08:15:30.123Z,names,both,C4,U+F0000,1,1234\n"},
     };
     for (const Case& c : cases) {
         const QByteArray line = formatHistoryLine(c.record);
@@ -134,6 +143,36 @@ TEST(HistoryLine, WritesOneWholeLine) {
         ASSERT_TRUE(read) << line.toStdString();
         expectSame(*read, c.record, line);
     }
+}
+
+// Lines written before the keys had names hold the raw character.
+TEST(HistoryLine, ReadsTheRawCharactersOfOlderLines) {
+    struct Case {
+        const char* line;
+        char32_t typed;
+    };
+    const Case cases[] = {
+        {"2026-12-13T08:15:30.123Z,names,both,C4,\x1b,1,1234\n", U'\x1b'},
+        {"2026-12-13T08:15:30.123Z,names,both,C4,\b,1,1234\n", U'\b'},
+        {"2026-12-13T08:15:30.123Z,names,both,C4,\"\r\",1,1234\n", U'\r'},
+        {"2026-12-13T08:15:30.123Z,names,both,C4,\"\n\",1,1234\n", U'\n'},
+        {"2026-12-13T08:15:30.123Z,names,both,C4, ,1,1234\n", U' '},
+        {"2026-12-13T08:15:30.123Z,names,both,C4,\t,1,1234\n", U'\t'},
+    };
+    for (const Case& c : cases) {
+        const auto read = parseHistoryLine(c.line);
+        ASSERT_TRUE(read) << c.line;
+        expectSame(*read, typedAnswer(c.typed), c.line);
+    }
+    // The file of an older version, read whole.
+    QByteArray file = HistoryHeader.toByteArray();
+    for (const Case& c : cases)
+        file += c.line;
+    const HistoryRead read = readAll(file);
+    ASSERT_EQ(read.records.size(), std::size(cases));
+    EXPECT_EQ(read.skippedLines, 0);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(read.records[i].typed, cases[i].typed) << i;
 }
 
 TEST(HistoryLine, TimesAcrossTheCalendar) {
@@ -190,6 +229,13 @@ TEST(HistoryLine, RefusesWhatIsNotAnAnswer) {
         "2026-12-13T08:15:30.123Z,names,both,C4,CD,1,1234\n",    // two letters
         "2026-12-13T08:15:30.123Z,names,both,C4,\xff,1,1234\n",  // not UTF-8
         "2026-12-13T08:15:30.123Z,names,both,C4,,1,1234\n",
+        "2026-12-13T08:15:30.123Z,names,both,C4,Escape,1,1234\n",    // no such name
+        "2026-12-13T08:15:30.123Z,names,both,C4,esc,1,1234\n",       // nor in lower case
+        "2026-12-13T08:15:30.123Z,names,both,C4,U+41,1,1234\n",      // too few digits
+        "2026-12-13T08:15:30.123Z,names,both,C4,U+0000,1,1234\n",    // no character
+        "2026-12-13T08:15:30.123Z,names,both,C4,U+110000,1,1234\n",  // beyond Unicode
+        "2026-12-13T08:15:30.123Z,names,both,C4,U+00g1,1,1234\n",
+        "2026-12-13T08:15:30.123Z,piano,treble,F#3,Esc,1,1234\n",  // a name for a key
         "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,yes,1234\n",
         "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,-5\n",
         "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,2147483648\n",  // too many ms

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "answer_as.h"
 #include "frmhuvud.h"
+#include "historyline.h"
+#include "notenameentry.h"
 #include "recorders.h"
 #include "savedprogress.h"
 #include "statisticsviewer.h"
@@ -154,4 +157,54 @@ TEST_F(SavedProgressTest, TheStatisticsWindowFollowsItsEntryAndCountsEveryAnswer
     // Closed by the window manager, the window takes its mark with it.
     emit statistics.frmStatistik()->closeRequested();
     EXPECT_FALSE(form.mnuFileStatistik->isChecked());
+}
+
+// Every key typed with note names is an answer, saved by a name a spreadsheet
+// shows: no byte of the file is a control character but the line ends.
+TEST_F(SavedProgressTest, TypedKeysAreSavedByName) {
+    start();
+    form.mnuFileSpara->trigger();
+    form.arrangeFor(Instrument::NoteNames);
+    NoteNameEntry entry(form);
+    const struct {
+        Qt::Key key;
+        const char* saved;
+    } keys[] = {{Qt::Key_Escape, "Esc"},   {Qt::Key_Backspace, "Backspace"},
+                {Qt::Key_Return, "Enter"}, {Qt::Key_Enter, "Enter"},
+                {Qt::Key_Space, "Space"},  {Qt::Key_C, "c"}};
+    for (const auto& k : keys)
+        QTest::keyClick(form.txtNotnamn, k.key);
+    const QByteArray file = contents(path);
+    const QList<QByteArray> lines = file.split('\n');
+    ASSERT_EQ(lines.size(), std::size(keys) + 2) << file.data();  // the header and the end
+    for (size_t i = 0; i < std::size(keys); ++i)
+        EXPECT_EQ(lines[i + 1].split(',').value(4), keys[i].saved) << lines[i + 1].data();
+    for (const char byte : file)
+        EXPECT_TRUE(uchar(byte) >= 0x20 || byte == '\n') << int(byte);
+
+    // Read back, they are the keys again.
+    HistoryRead read;
+    readHistoryLines(file, true, read);
+    ASSERT_EQ(read.records.size(), std::size(keys));
+    EXPECT_EQ(read.records[0].typed, U'\x1b');
+    EXPECT_EQ(read.records[2].typed, U'\r');
+}
+
+// The raw characters an older version wrote still load, and the statistics
+// show them by name.
+TEST_F(SavedProgressTest, OlderRawLinesLoadAndAreShownByName) {
+    writeFile(Header +
+              "2026-12-13T08:15:30.123Z,names,both,G4,\x1b,0,1200\n"
+              "2026-12-13T08:15:31.000Z,names,both,G4,\"\r\",0,800\n"
+              "2026-12-13T08:15:32.000Z,names,both,G4,\b,0,900\n"
+              "2026-12-13T08:15:33.000Z,names,both,G4, ,0,700\n"
+              "2026-12-13T08:15:34.000Z,names,both,G4,\x1b,0,600\n");
+    start();
+    loadSaved();
+    EXPECT_EQ(saved->answers().size(), 5u);
+    EXPECT_EQ(saved->skippedLines(), 0);
+    QStringList mixUps;
+    for (const Confusion& c : statistics.statistics().confusions(10))
+        mixUps << QStringLiteral("%1 %2 %3").arg(pitchName(c.asked), c.answered).arg(c.count);
+    EXPECT_EQ(mixUps, QStringList({"G4 Esc 2", "G4 Backspace 1", "G4 Enter 1", "G4 Space 1"}));
 }

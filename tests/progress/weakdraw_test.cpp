@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -75,6 +76,18 @@ TEST(NoteWeakness, GrowsWithMissesAndSlowAnswersAndFades) {
     }
     for (int i = 0; i < 4000; ++i)
         faded.push_back(asked(14, Sign::None, true, -1));
+    // G4's answers in order, each among two right ones of other notes at
+    // the usual 1000 ms: right or not, and its reading time.
+    const auto g4 = [](std::initializer_list<std::pair<bool, qint32>> answers) {
+        std::vector<AnswerRecord> all;
+        for (const auto& [correct, ms] : answers) {
+            all.push_back(asked(13, Sign::None, true, -1));
+            all.push_back(asked(12, Sign::None, correct, -1, ms));
+            all.push_back(asked(14, Sign::None, true, -1));
+        }
+        return all;
+    };
+    const std::pair<bool, qint32> miss{false, 1000}, right{true, 1000}, slowRight{true, 3000};
     const Case cases[] = {
         {"never asked", {}, 0, 0},
         {"always right", {asked(12, Sign::None, true, 0), asked(12, Sign::None, true, 1)}, 0, 0},
@@ -82,6 +95,20 @@ TEST(NoteWeakness, GrowsWithMissesAndSlowAnswersAndFades) {
         {"missed at ten asks", rounds(10, 12), 0.5, 0.7},
         {"slow at ten asks", slow, 0.25, 0.4},
         {"a miss long ago", faded, 0, 0.01},
+        // Three right answers in a row since the last miss: learned again.
+        {"missed five times, then right twice", g4({miss, miss, miss, miss, miss, right, right}),
+         0.3, 0.5},
+        {"missed five times, then right three times",
+         g4({miss, miss, miss, miss, miss, right, right, right}), 0, 0},
+        {"learned, then missed once", g4({miss, miss, miss, miss, miss, right, right, right, miss}),
+         0.05, 0.1},
+        {"missed, then right three times but slowly",
+         g4({miss, miss, miss, miss, miss, slowRight, slowRight, slowRight}), 0.1, 0.2},
+        // Slowness fades as the reading times come down.
+        {"slow five times, then in time twice",
+         g4({slowRight, slowRight, slowRight, slowRight, slowRight, right, right}), 0.15, 0.25},
+        {"slow five times, then in time three times",
+         g4({slowRight, slowRight, slowRight, slowRight, slowRight, right, right, right}), 0, 0},
     };
     for (const Case& c : cases) {
         const double weakness = NoteWeakness(c.answers).of(12, Sign::None);
@@ -94,7 +121,7 @@ TEST(NoteWeakness, GrowsWithMissesAndSlowAnswersAndFades) {
     EXPECT_EQ(sharp.of(12, Sign::None), 0);
 }
 
-TEST(WeakDraw, TenMissesMakeAQuarterOfTheNextFiveRounds) {
+TEST(WeakDraw, TenMissesComeOftenUntilLearned) {
     struct Case {
         const char* name;
         int step;
@@ -102,24 +129,99 @@ TEST(WeakDraw, TenMissesMakeAQuarterOfTheNextFiveRounds) {
         bool sharps, flats;
     };
     const Case cases[] = {{"G4", 12, Sign::None, false, false},
-                          {"F#3 among all signs", 19, Sign::Sharp, true, true},
+                          {"G#3 among all signs", 19, Sign::Sharp, true, true},
                           {"Bb2 among all signs", 24, Sign::Flat, true, true}};
     for (const Case& c : cases) {
         DrawRules rules = allBands();
         rules.sharps = c.sharps;
         rules.flats = c.flats;
+        std::vector<AnswerRecord> answers = rounds(10, c.step, c.sign);
+        int weak = 0;
         for (unsigned seed = 1; seed <= 100; ++seed) {
-            // The learner answers the next rounds all right meanwhile.
-            std::vector<AnswerRecord> answers = rounds(10, c.step, c.sign);
+            const int n = count(drawWeakExercise(rules, answers, seeded(seed)), c.step, c.sign);
+            EXPECT_LE(n, MostWeakNotes) << c.name << " seed " << seed;
+            weak += n;
+        }
+        EXPECT_GE(weak, 300) << c.name;  // three or more a round, where even is one at most
+        // Three right answers after the misses: the usual draw again.
+        for (qint8 i = 0; i < LearnedAfter; ++i)
+            answers.push_back(asked(c.step, c.sign, true, i));
+        const RandomSource weighted = seeded(9), usual = seeded(9);
+        for (const DrawnNote& note : drawWeakExercise(rules, answers, weighted)) {
+            const DrawnNote expected = drawNote(rules, usual);
+            EXPECT_EQ(note.step, expected.step) << c.name;
+            EXPECT_EQ(note.sign, expected.sign) << c.name;
+        }
+    }
+}
+
+// A learner who misses four notes (A4, D5, F3, B2) at every ask, over a
+// hundred rounds: the weak notes take at most half of each round, and once
+// named right three times each they are drawn as evenly as the rest.
+TEST(WeakDraw, FourWeakNotesTakeAtMostHalfARoundAndLetGoWhenLearned) {
+    constexpr std::array<int, 4> Four = {11, 8, 20, 24};
+    const auto isFour = [&](int step, Sign sign) {
+        return sign == Sign::None && std::find(Four.begin(), Four.end(), step) != Four.end();
+    };
+    // Rounds of every other step right and the four missed, `misses` times;
+    // then the four named right `rights` times each.
+    const auto history = [&](int misses, int rights) {
+        std::vector<AnswerRecord> answers;
+        for (int k = 0; k < misses + rights; ++k)
+            for (int step = FirstStaffStep; step <= LastStaffStep; ++step)
+                answers.push_back(
+                    asked(step, Sign::None, !isFour(step, Sign::None) || k >= misses, -1));
+        return answers;
+    };
+    constexpr double Even = 4.0 / 28;
+    struct Case {
+        const char* name;
+        bool practice;
+        std::vector<AnswerRecord> saved;
+        int missingRounds;  // the four are missed in this many first rounds, then named right
+        int countedFrom;    // the first round counted
+        double lowShare, highShare;
+        int mostInARound;
+    };
+    const Case cases[] = {
+        {"always missed", true, history(12, 0), 100, 0, 2 * Even, 0.5, MostWeakNotes},
+        {"named right three times each before", true, history(12, 3), 0, 0, 0.75 * Even,
+         1.25 * Even, MostWeakNotes},
+        {"missed for twenty rounds, then named right", true, history(12, 0), 20, 25, 0.75 * Even,
+         1.25 * Even, NotesPerExercise},
+        {"always missed, without the practice", false, history(12, 0), 100, 0, 0.75 * Even,
+         1.25 * Even, NotesPerExercise},
+    };
+    for (const Case& c : cases) {
+        for (unsigned seed = 1; seed <= 5; ++seed) {
+            std::vector<AnswerRecord> answers = c.saved;
             const RandomSource random = seeded(seed);
-            int weak = 0;
-            for (int round = 0; round < 5; ++round) {
-                const auto notes = drawWeakExercise(rules, answers, random);
-                weak += count(notes, c.step, c.sign);
-                for (qint8 i = 0; i < NotesPerExercise; ++i)
-                    answers.push_back(asked(notes[i].step, notes[i].sign, true, i));
+            Exercise exercise(random);
+            if (c.practice)
+                exercise.setDraw([&](const DrawRules& rules) {
+                    return drawWeakExercise(rules, answers, random);
+                });
+            int counted = 0, four = 0, most = 0;
+            for (int round = 0; round < 100; ++round) {
+                exercise.start(allBands());
+                int inRound = 0;
+                for (qint8 i = 0; i < NotesPerExercise; ++i) {
+                    const DrawnNote& note = exercise.note(i);
+                    const bool weak = isFour(note.step, note.sign);
+                    inRound += weak ? 1 : 0;
+                    answers.push_back(
+                        asked(note.step, note.sign, !weak || round >= c.missingRounds, i));
+                }
+                if (round < c.countedFrom)
+                    continue;
+                counted += NotesPerExercise;
+                four += inRound;
+                most = std::max(most, inRound);
             }
-            EXPECT_GE(weak, 20) << c.name << " seed " << seed;
+            const double share = double(four) / counted;
+            EXPECT_GT(share, c.lowShare) << c.name << " seed " << seed;
+            EXPECT_LE(share, c.highShare) << c.name << " seed " << seed;
+            EXPECT_LE(most, c.mostInARound) << c.name << " seed " << seed;
         }
     }
 }
