@@ -85,6 +85,7 @@ TEST(HistoryRounds, FoundByMarksAndByTiming) {
         std::vector<AnswerRecord> answers = c.history.answers;
         placeRounds(answers, c.history.marks);
         std::vector<int> places;
+        places.reserve(answers.size());
         for (const AnswerRecord& a : answers)
             places.push_back(a.noteIndex);
         EXPECT_EQ(places, c.history.places);
