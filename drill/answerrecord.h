@@ -24,7 +24,7 @@ struct AnswerRecord {
     Instrument instrument = Instrument::Piano;
     ClefMode clef = ClefMode::Both;
     // The note's place in its round, 0 to 15; -1 where it is not known (an
-    // answer read back from the history file).
+    // answer read back from the history file outside a round found there).
     qint8 noteIndex = -1;
 };
 

@@ -87,27 +87,11 @@ QString HistoryFile::create() const {
 }
 
 QString HistoryFile::append(const AnswerRecord& answer) const {
-    const Descriptor file(::open(nativePath(m_path).constData(), O_RDWR | O_APPEND | O_CLOEXEC));
-    if (file.fd() < 0)
-        return errorText(Action::Append, m_path, errno);
-    QByteArray line = formatHistoryLine(answer);
-    struct stat info;
-    if (::fstat(file.fd(), &info) != 0)
-        return errorText(Action::Append, m_path, errno);
-    char last = '\n';
-    if (info.st_size > 0 && ::pread(file.fd(), &last, 1, info.st_size - 1) != 1)
-        return errorText(Action::Append, m_path, errno);
-    if (last != '\n')
-        line.prepend('\n');  // after a torn line
-    if (const int error = writeWhole(file.fd(), line))
-        return errorText(Action::Append, m_path, error);
-    return {};
+    return appendLine(m_path, formatHistoryLine(answer));
 }
 
 QString HistoryFile::remove() const {
-    if (::unlink(nativePath(m_path).constData()) != 0 && errno != ENOENT)
-        return errorText(Action::Remove, m_path, errno);
-    return {};
+    return removeFile(m_path);
 }
 
 QString HistoryFile::errorText(Action action, const QString& path, int error) {
@@ -148,6 +132,33 @@ QString HistoryFile::errorText(Action action, const QString& path, int error) {
         case Action::Remove:
             return tr("Det går inte att radera filen %1: %2.").arg(file, reason);
     }
+    return {};
+}
+
+QString appendLine(const QString& path, QByteArray line, QByteArrayView header) {
+    const int create = header.isEmpty() ? 0 : O_CREAT;
+    const Descriptor file(
+        ::open(nativePath(path).constData(), O_RDWR | O_APPEND | O_CLOEXEC | create, 0644));
+    if (file.fd() < 0)
+        return HistoryFile::errorText(HistoryFile::Action::Append, path, errno);
+    struct stat info;
+    if (::fstat(file.fd(), &info) != 0)
+        return HistoryFile::errorText(HistoryFile::Action::Append, path, errno);
+    char last = '\n';
+    if (info.st_size > 0 && ::pread(file.fd(), &last, 1, info.st_size - 1) != 1)
+        return HistoryFile::errorText(HistoryFile::Action::Append, path, errno);
+    if (info.st_size == 0)
+        line.prepend(header.toByteArray());
+    else if (last != '\n')
+        line.prepend('\n');  // after a torn line
+    if (const int error = writeWhole(file.fd(), line))
+        return HistoryFile::errorText(HistoryFile::Action::Append, path, error);
+    return {};
+}
+
+QString removeFile(const QString& path) {
+    if (::unlink(nativePath(path).constData()) != 0 && errno != ENOENT)
+        return HistoryFile::errorText(HistoryFile::Action::Remove, path, errno);
     return {};
 }
 

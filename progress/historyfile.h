@@ -47,6 +47,16 @@ private:
     QString m_path;
 };
 
+// Adds the line to the file at the path with one write, so that another
+// program appending at the same time never splits it, on a line of its own
+// even when the file does not end in a line end. With a header, a missing
+// file is made and an empty one gets the header first; without, nothing is
+// created. Returns the text of a box, empty when it went well.
+QString appendLine(const QString& path, QByteArray line, QByteArrayView header = {});
+// Deletes the file; a file that is not there is fine. Returns the text of a
+// box, empty when it went well.
+QString removeFile(const QString& path);
+
 // Reads a history file: every answer in it and the count of lines skipped.
 // Meant to run off the UI thread: it touches nothing but the file, which it
 // reads in pieces and leaves as it is.

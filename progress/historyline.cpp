@@ -42,18 +42,6 @@ using Milliseconds = std::chrono::milliseconds;
 constexpr qint64 MsPerDay = 86'400'000;
 constexpr QByteArrayView TimePattern = "0000-00-00T00:00:00.000Z";
 
-QByteArray isoTime(qint64 ms) {
-    const Days day = std::chrono::floor<Days>(Milliseconds(ms));
-    const std::chrono::year_month_day date{std::chrono::sys_days(day)};
-    const qint64 inDay = ms - day.count() * MsPerDay;
-    char text[40];
-    const int n =
-        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", int(date.year()),
-                      unsigned(date.month()), unsigned(date.day()), int(inDay / 3'600'000),
-                      int(inDay / 60'000 % 60), int(inDay / 1000 % 60), int(inDay % 1000));
-    return QByteArray(text, n);
-}
-
 // The value of the digits at [from, from + count), or -1 for anything else.
 int digits(QByteArrayView text, qsizetype from, qsizetype count) {
     int value = 0;
@@ -66,7 +54,21 @@ int digits(QByteArrayView text, qsizetype from, qsizetype count) {
     return value;
 }
 
-std::optional<qint64> parseIsoTime(QByteArrayView text) {
+}  // namespace
+
+QByteArray formatHistoryTime(qint64 ms) {
+    const Days day = std::chrono::floor<Days>(Milliseconds(ms));
+    const std::chrono::year_month_day date{std::chrono::sys_days(day)};
+    const qint64 inDay = ms - day.count() * MsPerDay;
+    char text[40];
+    const int n =
+        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", int(date.year()),
+                      unsigned(date.month()), unsigned(date.day()), int(inDay / 3'600'000),
+                      int(inDay / 60'000 % 60), int(inDay / 1000 % 60), int(inDay % 1000));
+    return QByteArray(text, n);
+}
+
+std::optional<qint64> parseHistoryTime(QByteArrayView text) {
     if (text.size() != TimePattern.size())
         return {};
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -85,6 +87,24 @@ std::optional<qint64> parseIsoTime(QByteArrayView text) {
     const qint64 days = std::chrono::sys_days(date).time_since_epoch().count();
     return days * MsPerDay + ((hour * 60 + minute) * 60 + second) * 1000 + ms;
 }
+
+QByteArrayView instrumentName(Instrument instrument) {
+    return InstrumentNames[size_t(instrument)];
+}
+
+std::optional<Instrument> instrumentNamed(QByteArrayView name) {
+    return enumOf<Instrument>(InstrumentNames, name);
+}
+
+QByteArrayView clefName(ClefMode clef) {
+    return ClefNames[size_t(clef)];
+}
+
+std::optional<ClefMode> clefNamed(QByteArrayView name) {
+    return enumOf<ClefMode>(ClefNames, name);
+}
+
+namespace {
 
 // Fields
 
@@ -128,9 +148,9 @@ using Fields = std::array<QByteArrayView, FieldCount>;
 
 std::optional<AnswerRecord> recordOf(const Fields& f) {
     AnswerRecord r;
-    const auto time = parseIsoTime(f[0]);
-    const auto instrument = enumOf<Instrument>(InstrumentNames, f[1]);
-    const auto clef = enumOf<ClefMode>(ClefNames, f[2]);
+    const auto time = parseHistoryTime(f[0]);
+    const auto instrument = instrumentNamed(f[1]);
+    const auto clef = clefNamed(f[2]);
     const auto asked = parsePitchName(f[3]);
     const auto ms = parseMs(f[6]);
     if (!time || !instrument || !clef || !asked || !ms || (f[5] != "1" && f[5] != "0"))
@@ -240,12 +260,12 @@ Split splitRecord(QByteArrayView text, bool atEnd, SplitRecord& out) {
 }  // namespace
 
 QByteArray formatHistoryLine(const AnswerRecord& answer) {
-    QByteArray line = isoTime(answer.timeMs);
+    QByteArray line = formatHistoryTime(answer.timeMs);
     line.reserve(64);
     const QByteArray answered = answer.typed ? csvField(typedKeyName(answer.typed).toUtf8())
                                              : pitchName(answer.answered).toLatin1();
-    line += ',' + InstrumentNames[size_t(answer.instrument)].toByteArray() + ',' +
-            ClefNames[size_t(answer.clef)].toByteArray() + ',' +
+    line += ',' + instrumentName(answer.instrument).toByteArray() + ',' +
+            clefName(answer.clef).toByteArray() + ',' +
             pitchName(answer.asked, answer.askedSign).toLatin1() + ',' + answered + ',' +
             (answer.correct ? '1' : '0') + ',' + QByteArray::number(answer.readingMs) + '\n';
     return line;

@@ -30,6 +30,16 @@ inline constexpr QByteArrayView HistoryHeader = "time,instrument,clef,asked,answ
 // character, "1", "0", six commas and the LF.
 inline constexpr qsizetype ShortestHistoryLine = 45;
 
+// The time column: UTC with milliseconds, "2026-12-13T08:15:30.123Z".
+QByteArray formatHistoryTime(qint64 ms);
+std::optional<qint64> parseHistoryTime(QByteArrayView text);
+
+// The instrument and clef columns: guitar, piano, names; both, treble, bass.
+QByteArrayView instrumentName(Instrument instrument);
+std::optional<Instrument> instrumentNamed(QByteArrayView name);
+QByteArrayView clefName(ClefMode clef);
+std::optional<ClefMode> clefNamed(QByteArrayView name);
+
 // One answer as a whole line, its LF included.
 QByteArray formatHistoryLine(const AnswerRecord& answer);
 

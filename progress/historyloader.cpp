@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "historyfile.h"
+#include "historyrounds.h"
 
 HistoryLoader::HistoryLoader(QObject* parent) : QObject(parent) {}
 
@@ -21,7 +22,10 @@ void HistoryLoader::load(const QString& path) {
         return;
     // Only the thread writes m_result until it has finished; the finished
     // signal reaches this object's thread after that.
-    m_thread = QThread::create([this, path] { m_result = readHistory(path); });
+    m_thread = QThread::create([this, path] {
+        m_result = readHistory(path);
+        placeRounds(m_result.records, readRoundMarks(roundsPathBeside(path)));
+    });
     connect(m_thread, &QThread::finished, this, [this] {
         m_thread->deleteLater();
         m_thread = nullptr;

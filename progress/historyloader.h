@@ -10,8 +10,8 @@
 
 class QThread;
 
-// Reads the history file on a thread of its own and tells the UI thread when
-// the answers are there.
+// Reads the history file on a thread of its own, with the rounds beside it,
+// and tells the UI thread when the answers are there.
 class HistoryLoader : public QObject {
     Q_OBJECT
 

@@ -3,7 +3,11 @@
 
 #include "savedprogress.h"
 
+#include <QDebug>
+
+#include "choicesfile.h"
 #include "frmhuvud.h"
+#include "historyrounds.h"
 #include "messagebox.h"
 #include "statisticsviewer.h"
 #include "weakdraw.h"
@@ -13,14 +17,26 @@ const QString BoxTitle = QStringLiteral("Klangvik");  // the program's name, in 
 }  // namespace
 
 SavedProgress::SavedProgress(FrmHuvud& main, StatisticsViewer& statistics, QString path)
-    : m_main(main), m_statistics(statistics), m_file(std::move(path)) {
+    : m_main(main),
+      m_statistics(statistics),
+      m_file(std::move(path)),
+      m_roundsPath(roundsPathBeside(m_file.path())),
+      m_choicesPath(choicesPathBeside(m_file.path())) {
+    Options& options = main.options();
     // The file's existence is the setting.
-    main.options().setSavingWanted(m_file.exists());
-    connect(&main.options(), &Options::savingWantedChanged, this, &SavedProgress::savingWanted);
-    connect(&main.options(), &Options::weakNotesWantedChanged, this,
-            &SavedProgress::weakNotesWanted);
+    options.setSavingWanted(m_file.exists());
+    connect(&options, &Options::savingWantedChanged, this, &SavedProgress::savingWanted);
+    connect(&options, &Options::weakNotesWantedChanged, this, &SavedProgress::weakNotesWanted);
     connect(&main, &FrmHuvud::answered, this, &SavedProgress::answered);
     connect(&m_loader, &HistoryLoader::loaded, this, &SavedProgress::savedRead);
+    if (options.savingWanted())
+        restoreChoices();
+    connect(&options, &Options::instrumentChosen, this, &SavedProgress::saveChoices);
+    connect(&options, &Options::clefChosen, this, &SavedProgress::saveChoices);
+    connect(&options, &Options::signsChanged, this, &SavedProgress::saveChoices);
+    connect(&options, &Options::bandsChanged, this, &SavedProgress::saveChoices);
+    connect(&options, &Options::neckRotatedChanged, this, &SavedProgress::saveChoices);
+    connect(&options, &Options::weakNotesWantedChanged, this, &SavedProgress::saveChoices);
 }
 
 void SavedProgress::loadSaved() {
@@ -34,6 +50,8 @@ void SavedProgress::savingWanted(bool wanted) {
     if (wanted) {
         if (const QString error = m_file.create(); !error.isEmpty())
             fail(error);
+        else
+            saveChoices();
         return;
     }
     const bool stop =
@@ -42,7 +60,13 @@ void SavedProgress::savingWanted(bool wanted) {
         m_main.options().setSavingWanted(true);
         return;
     }
-    if (const QString error = m_file.remove(); !error.isEmpty()) {
+    // The history goes last: while it is there, saving is on.
+    QString error = removeFile(m_choicesPath);
+    if (error.isEmpty())
+        error = removeFile(m_roundsPath);
+    if (error.isEmpty())
+        error = m_file.remove();
+    if (!error.isEmpty()) {
         showMessageBox(&m_main, BoxTitle, error, MessageIcon::Critical);
         // What is still on disk is still the setting.
         m_main.options().setSavingWanted(m_file.exists());
@@ -61,9 +85,26 @@ void SavedProgress::weakNotesWanted(bool wanted) {
 
 void SavedProgress::answered(const AnswerRecord& record) {
     m_answers.push_back(record);
-    if (!m_main.options().savingWanted())
+    if (record.noteIndex == 0)
+        m_roundSaved = 0;
+    if (!m_main.options().savingWanted()) {
+        m_roundSaved = -1;
         return;
-    if (const QString error = m_file.append(record); !error.isEmpty())
+    }
+    if (const QString error = m_file.append(record); !error.isEmpty()) {
+        fail(error);
+        return;
+    }
+    if (record.noteIndex != m_roundSaved) {
+        m_roundSaved = -1;
+        return;
+    }
+    if (++m_roundSaved < NotesPerExercise)
+        return;
+    // The whole round is in the history: mark where it ends.
+    const RoundMark mark{m_answers[m_answers.size() - NotesPerExercise].timeMs, record.timeMs};
+    if (const QString error = appendLine(m_roundsPath, formatRoundLine(mark), RoundsHeader);
+        !error.isEmpty())
         fail(error);
 }
 
@@ -78,6 +119,44 @@ void SavedProgress::savedRead() {
         fail(read.error);
     }
     emit loaded();
+}
+
+void SavedProgress::restoreChoices() {
+    const ChoicesRead read = readChoices(m_choicesPath);
+    if (!read.problem.isEmpty())
+        qWarning().noquote() << QStringLiteral("klangvik: %1: %2").arg(m_choicesPath, read.problem);
+    const SavedChoices& saved = read.choices;
+    Options& options = m_main.options();
+    // From the first-start state, only what differs is chosen: the
+    // instrument first, since choosing it checks every band again.
+    if (saved.instrument != options.instrument())
+        options.chooseInstrument(saved.instrument);
+    if (saved.clef != options.clef())
+        options.chooseClef(saved.clef);
+    if (saved.neckTurned != options.neckRotated())
+        options.setNeckRotated(saved.neckTurned);
+    if (arrangementFor(saved.instrument, saved.neckTurned).signsMenu) {
+        if (saved.sharps)
+            options.setSharps(true);
+        if (saved.flats)
+            options.setFlats(true);
+    }
+    for (int band = 0; band < BandCount; ++band)
+        if (options.bandShown(band) && !saved.bands[size_t(band)])
+            options.setBandChecked(band, false);
+    options.setWeakNotesWanted(saved.weakNotes);
+}
+
+void SavedProgress::saveChoices() {
+    if (!m_main.options().savingWanted())
+        return;
+    const Options& options = m_main.options();
+    SavedChoices choices{options.instrument(), options.clef(),        options.sharps(),
+                         options.flats(),      options.neckRotated(), options.weakNotesWanted()};
+    for (int band = 0; band < BandCount; ++band)
+        choices.bands[size_t(band)] = options.bandChecked(band);
+    if (const QString error = writeChoices(m_choicesPath, choices); !error.isEmpty())
+        qWarning().noquote() << QStringLiteral("klangvik: %1: %2").arg(m_choicesPath, error);
 }
 
 void SavedProgress::fail(const QString& text) {

@@ -15,9 +15,10 @@ class FrmHuvud;
 class StatisticsViewer;
 
 // Practice that carries over between runs: "S&para framsteg" keeps every
-// answer in the history file (whose existence is the setting), the saved
-// answers feed the statistics, and "Öva svaga t&oner" draws the notes the
-// learner misses more often.
+// answer in the history file (whose existence is the setting), where each
+// round played whole ends and the choices of the drill, which the next start
+// restores; the saved answers feed the statistics, and "Öva svaga t&oner"
+// draws the notes the learner misses more often.
 class SavedProgress : public QObject {
     Q_OBJECT
 public:
@@ -44,14 +45,23 @@ private:
     void weakNotesWanted(bool wanted);
     void answered(const AnswerRecord& record);
     void savedRead();
+    // The choices as the file beside the history holds them, made as the
+    // learner would make them.
+    void restoreChoices();
+    void saveChoices();
     // A file that cannot be written or read: one box, saving off, nothing deleted.
     void fail(const QString& text);
 
     FrmHuvud& m_main;
     StatisticsViewer& m_statistics;
     HistoryFile m_file;
+    QString m_roundsPath;
+    QString m_choicesPath;
     HistoryLoader m_loader;
     std::vector<AnswerRecord> m_answers;
     qint64 m_skipped = 0;
+    // The answers of the round under way saved so far, in order; -1 once one
+    // was not.
+    int m_roundSaved = -1;
     bool m_failing = false;  // saving goes off by itself: nothing to ask, nothing deleted
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "typedkey.h"
 
@@ -131,6 +132,17 @@ void Statistics::add(const AnswerRecord& record) {
 void Statistics::add(std::span<const AnswerRecord> records) {
     for (const AnswerRecord& record : records)
         add(record);
+}
+
+void Statistics::addEarlier(std::span<const AnswerRecord> records) {
+    std::vector<Round> later = std::exchange(m_rounds, {});
+    const int next = std::exchange(m_roundNext, -1), right = m_roundRight;
+    const qint64 ms = m_roundMs;
+    add(records);
+    m_rounds.insert(m_rounds.end(), later.begin(), later.end());
+    m_roundNext = next;
+    m_roundRight = right;
+    m_roundMs = ms;
 }
 
 NoteSummary Statistics::summaryOf(int number) const {

@@ -67,6 +67,10 @@ public:
 
     void add(const AnswerRecord& record);
     void add(std::span<const AnswerRecord> records);
+    // Answers given before all those added so far (the saved ones, read once
+    // this run has begun): their rounds come before the others, and the
+    // round under way goes on.
+    void addEarlier(std::span<const AnswerRecord> records);
 
     qint64 answerCount() const { return m_answers; }
     // The places with answers, in rising pitch order.

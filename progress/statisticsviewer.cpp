@@ -20,7 +20,7 @@ StatisticsViewer::StatisticsViewer(FrmHuvud& main)
 }
 
 void StatisticsViewer::addSaved(std::span<const AnswerRecord> records) {
-    m_statistics.add(records);
+    m_statistics.addEarlier(records);
     if (FrmStatistik* window = frmStatistik())
         window->refresh();
 }

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sv">
 <context>
+    <name>ChoicesFile</name>
+    <message>
+        <source>filen är avbruten; valen från första starten gäller</source>
+        <translation>the file is cut short; the choices of a first start apply</translation>
+    </message>
+    <message>
+        <source>rad %1 är inget val som går att göra och hoppas över</source>
+        <translation>line %1 holds no choice that can be made and is passed over</translation>
+    </message>
+    <message>
+        <source>det går inte att läsa filen (%1); valen från första starten gäller</source>
+        <translation>the file cannot be read (%1); the choices of a first start apply</translation>
+    </message>
+    <message>
+        <source>det går inte att spara valen (%1)</source>
+        <translation>the choices cannot be saved (%1)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Användning: klangvik [--help] [--version] [Qt-flaggor]

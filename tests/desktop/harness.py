@@ -350,15 +350,23 @@ class Desktop:
     def accessible_tree(self):
         """What a screen reader finds of the program now: (role, name, (x, y,
         width, height)) for each of its accessible objects."""
+        objects = []
+        for line in self._accessible_lines():
+            role, name, place = (line.split("\t") + ["", ""])[:3]
+            objects.append((role, name, tuple(map(int, place.split())) or None))
+        return objects
+
+    def accessible_checked(self):
+        """The (role, name) of each of the program's boxes that is checked now."""
+        return {tuple(fields[:2]) for line in self._accessible_lines()
+                if (fields := line.split("\t"))[3:] == ["checked"]}
+
+    def _accessible_lines(self):
         tree = subprocess.run((str(ACCESSIBLE_TREE),), env=self.env, capture_output=True,
                               text=True)
         if tree.returncode != 0:
             raise RuntimeError(f"accessible_tree: {tree.stderr}")
-        objects = []
-        for line in tree.stdout.splitlines():
-            role, name, place = (line.split("\t") + ["", ""])[:3]
-            objects.append((role, name, tuple(map(int, place.split())) or None))
-        return objects
+        return tree.stdout.splitlines()
 
     def _tray_panel(self):
         panels = [w for w in self.windows("trayer", by="--class") if w.height == TRAY_HEIGHT]

@@ -11,8 +11,8 @@ import re
 import time
 import unittest
 
-from harness import (GREEN, RED, Desktop, DesktopTest, Klangvik, stays, wait_until,
-                     white_key_centre, white_key_of_step)
+from harness import (GREEN, MAIN_SIZE, NECK, RED, Desktop, DesktopTest, Klangvik, stays,
+                     wait_until, white_key_centre, white_key_of_step)
 
 STATISTICS = "Statistik"
 STATISTICS_SIZE = (676, 384)
@@ -21,6 +21,8 @@ HEADER = "time,instrument,clef,asked,answered,correct,ms"
 LINE = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z,piano,both,"
                   r"([A-G][#b]?\d),([A-G][#b]?\d),([01]),(\d+)$")
 PACE = 1.0  # seconds between answers
+BAND_1 = (30, 62)  # inside the second band box, Check[1], steps 6 to 9
+GUITAR_STEPS = range(2, 22)
 
 
 def pitch_of_step(step):
@@ -117,6 +119,132 @@ class Progress(DesktopTest):
             seen.update(figures=self.figures(app))
             return {p: f[:2] for p, f in seen["figures"].items()} == counts and seen["figures"]
         return wait_until(shown, 20, lambda: f"the figures {counts}, not {seen.get('figures')}")
+
+    # Choices
+
+    def make_choices(self, app, main):
+        """Guitar, bass clef, sharps, the turned neck, weak notes and the
+        second band box unchecked; gives the neck's pixels before it was
+        turned and after."""
+        app.choose_instrument("g")
+        unturned = self.neck(app, main)
+        for letters in (("k", "f"), ("f", "k"), ("r",), ("o",)):
+            app.choose(*letters)
+        app.click(main, *BAND_1)
+        return unturned, self.neck(app, main)
+
+    def neck(self, app, main):
+        x, y = app.at(main, *NECK[:2])
+        return app.desktop.grab(x, y, app.px(NECK[2]), app.px(NECK[3])).rgb
+
+    def menu_looks(self, app):
+        """The pixels of the menu, and of it with each submenu of choices
+        open: their check marks, read as the learner sees them."""
+        looks = []
+        for submenu in ((), ("i",), ("k",), ("f",)):
+            app.choose()
+            for letter in submenu:
+                app.desktop.key(letter)
+                app._wait_menus(2)
+            menus = sorted(app.menus(), key=lambda m: m.x)
+            looks.append([app.desktop.grab(*m.rect).rgb for m in menus])
+            for _ in menus:
+                app.desktop.key("Escape")
+            wait_until(lambda: not app.menus(), 10, "the menu to close")
+        return looks
+
+    def band_boxes(self, app):
+        """The names of the band boxes checked (one at least always is)."""
+        return wait_until(lambda: {name for role, name in app.desktop.accessible_checked()
+                                   if role == "check box"}, 10, "the band boxes for a screen reader")
+
+    def exit(self, app):
+        app.choose("a")
+        wait_until(lambda: app.process.poll() is not None, 10, "the program to end")
+
+    def wait_main(self, app):
+        return wait_until(lambda: (m := app.main()) and m.height == app.px(MAIN_SIZE[1]) and m,
+                          20, "the main window to open")
+
+    def round_bars(self, app, window):
+        """The bars of the rounds chart from left to right: (left, colour)
+        along a row through the lower half of the plot, which every bar of
+        a score above 6 crosses."""
+        chart = next(place for role, name, place in app.desktop.accessible_tree()
+                     if name == "Omgångar" and place and place[3] > 100)
+        x, y, width, height = chart
+        row = y + height * 6 // 10
+        image = app.desktop.grab(x, row, width, 1)
+        background = image.pixel(x + width - 40, row)  # right of any bar shown
+        bars, run = [], []
+        for px in range(x, x + width - 30):
+            colour = image.pixel(px, row)
+            if colour != background and max(colour) > 60 and colour != (255, 255, 255):
+                run.append((px, colour))
+            else:
+                if len(run) >= 3:
+                    bars.append((run[0][0], run[len(run) // 2][1]))
+                run = []
+        return bars
+
+    def test_choices_and_rounds_come_back_after_a_restart(self):
+        desktop = self.start_desktop()
+        folder = self.history(desktop).parent
+        started = time.monotonic()
+        app = self.run_program(desktop)
+        main, keyboard = app.wait_opened()
+        app.choose("p")
+        wait_until(lambda: self.history(desktop).exists(), 10, "the history file")
+        # a round all right, then one of 12 right
+        self.play_round(app, main, keyboard, set(), started)
+        self.play_round(app, main, keyboard, {1, 5, 9, 13}, started)
+        unturned, turned = self.make_choices(app, main)
+        self.assertNotEqual(turned, unturned)
+        chosen, boxes = self.menu_looks(app), self.band_boxes(app)
+        self.assertEqual(len(boxes), 4, boxes)  # of the five shown for the guitar
+        self.exit(app)
+        self.assertTrue((folder / "choices.conf").exists())
+        self.assertEqual(len((folder / "rounds.csv").read_text().splitlines()), 3)
+
+        app = self.run_program(desktop)
+        main = self.wait_main(app)
+        self.assertEqual(self.band_boxes(app), boxes)
+        self.assertTrue(self.menu_looks(app) == chosen, "the menu's marks at exit")
+        # the neck as it was turned, no keyboard
+        self.assertEqual(self.neck(app, main), turned)
+        self.assertIsNone(app.keyboard())
+        # the first exercise drawn for the guitar, outside the unchecked band
+        steps = app.note_steps(desktop.grab(), main)
+        self.assertTrue(all(s in GUITAR_STEPS and not 6 <= s <= 9 for s in steps), steps)
+
+        # the rounds played before, the latest on the right
+        window = self.open_statistics(app)
+        bars = wait_until(lambda: len(b := self.round_bars(app, window)) == 2 and b, 10,
+                          lambda: f"two rounds in the chart, not {self.round_bars(app, window)}")
+        (left, first), (right, second) = bars
+        self.assertLess(left, right)
+        self.assertEqual(first, GREEN)
+        self.assertNotIn(second, (GREEN, RED))
+
+    def test_saving_off_every_start_is_the_first(self):
+        desktop = self.start_desktop()
+        started = time.monotonic()
+        app = self.run_program(desktop)
+        main, keyboard = app.wait_opened()
+        first_start, boxes = self.menu_looks(app), self.band_boxes(app)
+        self.assertEqual(len(boxes), 6, boxes)
+        self.play_round(app, main, keyboard, set(), started)
+        self.make_choices(app, main)
+        self.assertTrue(self.menu_looks(app) != first_start, "no marks changed")
+        self.exit(app)
+
+        app = self.run_program(desktop)
+        main, keyboard = app.wait_opened()
+        self.assertEqual(self.band_boxes(app), boxes)
+        self.assertTrue(self.menu_looks(app) == first_start, "the menu's marks at a first start")
+        for folder in ("data", "config"):
+            written = [p for p in (desktop.home / folder).rglob("*") if "klangvik" in p.name]
+            self.assertEqual(written, [], folder)
 
     def test_statistics_of_a_round_played_at_a_pace(self):
         desktop = self.start_desktop()

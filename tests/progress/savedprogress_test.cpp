@@ -8,10 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 #include "answer_as.h"
+#include "choicesfile.h"
 #include "frmhuvud.h"
 #include "historyline.h"
 #include "notenameentry.h"
+#include "historyrounds.h"
 #include "recorders.h"
 #include "savedprogress.h"
 #include "statisticsviewer.h"
@@ -56,6 +60,48 @@ protected:
         file.write(text);
     }
 };
+
+// A later start of the program over the same history file.
+struct NextStart {
+    FrmHuvud form{[n = 0]() mutable { return std::fmod(++n * 0.618034, 1.0); }};
+    StatisticsViewer statistics{form};
+    SavedProgress saved;
+
+    explicit NextStart(const QString& path) : saved(form, statistics, path) { form.NewExercise(); }
+
+    void loadSaved() {
+        QSignalSpy loaded(&saved, &SavedProgress::loaded);
+        saved.loadSaved();
+        if (saved.isLoading()) {
+            ASSERT_TRUE(loaded.wait(5000));
+        }
+    }
+};
+
+// The program's own lines on standard error while it lives.
+struct WarningRecorder {
+    static inline QStringList lines;
+    QtMessageHandler previous;
+    WarningRecorder() {
+        lines.clear();
+        previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+                if (text.startsWith(QStringLiteral("klangvik: ")))
+                    lines << text;
+            });
+    }
+    ~WarningRecorder() { qInstallMessageHandler(previous); }
+};
+
+void expectFirstStart(const FrmHuvud& form) {
+    EXPECT_TRUE(form.mnuFileInsPiano->isChecked());
+    EXPECT_TRUE(form.mnuFileClaveBoth->isChecked());
+    for (QAction* unchecked : {form.mnuFileForteckenKors, form.mnuFileForteckenB,
+                               form.mnuFileRotateGitarr, form.mnuFileSvaga, form.mnuFileLjud})
+        EXPECT_FALSE(unchecked->isChecked()) << unchecked->text().toStdString();
+    for (QCheckBox* band : form.Check)
+        EXPECT_TRUE(band->isChecked() && !band->isHidden());
+}
 
 }  // namespace
 
@@ -207,4 +253,153 @@ TEST_F(SavedProgressTest, OlderRawLinesLoadAndAreShownByName) {
     for (const Confusion& c : statistics.statistics().confusions(10))
         mixUps << QStringLiteral("%1 %2 %3").arg(pitchName(c.asked), c.answered).arg(c.count);
     EXPECT_EQ(mixUps, QStringList({"G4 Esc 2", "G4 Backspace 1", "G4 Enter 1", "G4 Space 1"}));
+}
+
+TEST_F(SavedProgressTest, ChoicesComeBackAtTheNextStartWhileSaving) {
+    start();
+    form.mnuFileSpara->trigger();
+    for (QAction* choice :
+         {form.mnuFileInsGitarr, form.mnuFileClaveFKlav, form.mnuFileForteckenKors,
+          form.mnuFileRotateGitarr, form.mnuFileSvaga, form.mnuFileLjud})
+        choice->trigger();
+    form.Check[1]->click();
+    saved.reset();  // the program ends
+
+    const WarningRecorder warnings;
+    NextStart next(path);
+    const FrmHuvud& again = next.form;
+    for (QAction* checked :
+         {again.mnuFileSpara, again.mnuFileInsGitarr, again.mnuFileClaveFKlav,
+          again.mnuFileForteckenKors, again.mnuFileRotateGitarr, again.mnuFileSvaga})
+        EXPECT_TRUE(checked->isChecked()) << checked->text().toStdString();
+    EXPECT_FALSE(again.mnuFileForteckenB->isChecked());
+    EXPECT_FALSE(again.mnuFileLjud->isChecked());  // silent at every start
+    EXPECT_TRUE(again.ImageFKlav->isVisibleTo(&next.form));
+    EXPECT_TRUE(again.picGitarr[0]->isVisibleTo(&next.form));  // the turned neck
+    EXPECT_FALSE(again.Check[1]->isChecked());
+    EXPECT_TRUE(again.Check[5]->isHidden());  // below the guitar's range
+    // The exercise is drawn for them: on the neck, outside the unchecked band, no flats.
+    EXPECT_TRUE(next.form.options().drawRules().sharps);
+    for (int i = 0; i < NotesPerExercise; ++i) {
+        const DrawnNote& note = next.form.exercise().note(i);
+        const int band = bandOfStep(note.step);
+        EXPECT_TRUE(band != 1 && band != 5) << note.step;
+        EXPECT_NE(note.sign, Sign::Flat);
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(warnings.lines.isEmpty()) << warnings.lines.join('\n').toStdString();
+}
+
+TEST_F(SavedProgressTest, SavingOffEveryStartIsTheFirst) {
+    start();
+    for (QAction* choice :
+         {form.mnuFileInsGitarr, form.mnuFileClaveGKlav, form.mnuFileForteckenB, form.mnuFileSvaga})
+        choice->trigger();
+    form.Check[2]->click();
+    for (int i = 0; i < 3; ++i)
+        answerAs(form, i != 1);
+    saved.reset();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("klangvik"))));
+
+    NextStart next(path);
+    expectFirstStart(next.form);
+    EXPECT_FALSE(next.form.mnuFileSpara->isChecked());
+}
+
+TEST_F(SavedProgressTest, DeletingForgetsTheChoicesAndTheRounds) {
+    start();
+    form.mnuFileSpara->trigger();
+    form.mnuFileInsGitarr->trigger();
+    for (int i = 0; i < NotesPerExercise; ++i)
+        answerAs(form, true);
+    const QString rounds = roundsPathBeside(path), choices = choicesPathBeside(path);
+    ASSERT_TRUE(QFile::exists(rounds));
+    ASSERT_TRUE(QFile::exists(choices));
+
+    questions.answer = true;
+    form.mnuFileSpara->trigger();
+    for (const QString& file : {path, rounds, choices})
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    EXPECT_TRUE(form.mnuFileInsGitarr->isChecked());  // this run goes on as it is
+    saved.reset();
+    NextStart next(path);
+    expectFirstStart(next.form);
+}
+
+TEST_F(SavedProgressTest, ChoicesThatCannotBeReadGiveTheFirstStartAndOneLine) {
+    for (const QByteArray& text : {QByteArray("instrument=guitar\nclef=ba"), QByteArray()}) {
+        writeFile(Header);
+        QFile file(choicesPathBeside(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        const WarningRecorder warnings;
+        NextStart next(path);
+        expectFirstStart(next.form);
+        EXPECT_TRUE(next.form.mnuFileSpara->isChecked());
+        ASSERT_EQ(warnings.lines.size(), 1);
+        EXPECT_TRUE(warnings.lines[0].contains(file.fileName())) << warnings.lines[0].toStdString();
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(SavedProgressTest, WholeRoundsSavedAreMarked) {
+    start();
+    // Saving chosen in the middle of a round: that round is not all saved.
+    for (int i = 0; i < 5; ++i)
+        answerAs(form, true);
+    form.mnuFileSpara->trigger();
+    for (int i = 5; i < NotesPerExercise; ++i)
+        answerAs(form, true);
+    for (int i = 0; i < NotesPerExercise; ++i)
+        answerAs(form, i % 4 != 0);
+    answerAs(form, true);  // and one of a round cut short
+    const std::vector<AnswerRecord>& given = saved->answers();
+    EXPECT_EQ(contents(roundsPathBeside(path)),
+              RoundsHeader.toByteArray() + formatRoundLine({given[16].timeMs, given[31].timeMs}));
+    EXPECT_EQ(contents(path).count('\n'), 1 + 11 + 16 + 1);
+}
+
+TEST_F(SavedProgressTest, SavedRoundsComeBackBeforeThisRunsRounds) {
+    // Three rounds of 15, 14 and 13 right, each note asked as the one before
+    // was answered.
+    std::vector<AnswerRecord> played;
+    qint64 time = 1'797'149'730'123;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < NotesPerExercise; ++i) {
+            AnswerRecord a;
+            a.asked = 14;
+            a.correct = i > round;
+            a.answered = a.correct ? 14 : 15;
+            a.readingMs = 900;
+            time += a.readingMs;
+            a.timeMs = time;
+            played.push_back(a);
+        }
+    }
+    QByteArray history = Header;
+    for (const AnswerRecord& a : played)
+        history += formatHistoryLine(a);
+    writeFile(history);
+    // The second round is not marked, and its answers follow on from the
+    // first round's without a break: it cannot be told apart.
+    QFile rounds(roundsPathBeside(path));
+    ASSERT_TRUE(rounds.open(QIODevice::WriteOnly));
+    rounds.write(RoundsHeader.toByteArray() +
+                 formatRoundLine({played[0].timeMs, played[15].timeMs}) +
+                 formatRoundLine({played[32].timeMs, played[47].timeMs}));
+    rounds.close();
+
+    NextStart next(path);
+    next.loadSaved();
+    for (int i = 0; i < NotesPerExercise; ++i)
+        answerAs(next.form, true);
+    std::vector<int> scores;
+    for (const Round& r : next.statistics.statistics().rounds())
+        scores.push_back(r.score);
+    EXPECT_EQ(scores, (std::vector<int>{15, 13, 16}));
+    const std::vector<AnswerRecord>& known = next.saved.answers();
+    ASSERT_EQ(known.size(), 4u * NotesPerExercise);
+    for (size_t i = 0; i < known.size(); ++i)
+        EXPECT_EQ(known[i].noteIndex, i / 16 == 1 ? -1 : int(i % 16)) << i;
 }

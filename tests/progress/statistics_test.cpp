@@ -201,6 +201,24 @@ TEST(Statistics, Rounds) {
     }
 }
 
+TEST(Statistics, SavedRoundsReadLateComeFirstAndTheRoundUnderWayGoesOn) {
+    Statistics stats;
+    stats.add(round(10, 1000));
+    const std::vector<AnswerRecord> underWay = round(16, 1000);
+    stats.add(std::span(underWay).first(5));
+    std::vector<AnswerRecord> saved = round(3, 1000);
+    const std::vector<AnswerRecord> savedToo = round(4, 1000);
+    saved.insert(saved.end(), savedToo.begin(), savedToo.end());
+    saved.resize(saved.size() - 2);  // the saved ones end in a round cut short
+    stats.addEarlier(saved);
+    stats.add(std::span(underWay).subspan(5));
+    std::vector<int> scores;
+    for (const Round& r : stats.rounds())
+        scores.push_back(r.score);
+    EXPECT_EQ(scores, (std::vector<int>{3, 10, 16}));
+    EXPECT_EQ(stats.answerCount(), 16 + 30 + 16);
+}
+
 TEST(Statistics, NotesPerMinuteFromTheReadingTimes) {
     Statistics stats;
     std::vector<AnswerRecord> records = round(16, 1500);  // 24 s for 16 notes
