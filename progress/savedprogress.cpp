@@ -19,7 +19,7 @@ SavedProgress::SavedProgress(FrmHuvud& main, StatisticsViewer& statistics, QStri
     connect(&main.options(), &Options::savingWantedChanged, this, &SavedProgress::savingWanted);
     connect(&main.options(), &Options::weakNotesWantedChanged, this,
             &SavedProgress::weakNotesWanted);
-    connect(&main, &FrmHuvud::answered, this, &SavedProgress::answered);
+    connect(&main.round(), &Round::answerRecorded, this, &SavedProgress::answered);
     connect(&m_loader, &HistoryLoader::loaded, this, &SavedProgress::savedRead);
 }
 
@@ -51,11 +51,11 @@ void SavedProgress::savingWanted(bool wanted) {
 
 void SavedProgress::weakNotesWanted(bool wanted) {
     if (!wanted) {
-        m_main.exercise().setDraw({});
+        m_main.round().exercise().setDraw({});
         return;
     }
-    m_main.exercise().setDraw([this](const DrawRules& rules) {
-        return drawWeakExercise(rules, m_answers, m_main.exercise().random());
+    m_main.round().exercise().setDraw([this](const DrawRules& rules) {
+        return drawWeakExercise(rules, m_answers, m_main.round().exercise().random());
     });
 }
 

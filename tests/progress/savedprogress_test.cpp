@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "answer_as.h"
+#include "driver.h"
 #include "frmhuvud.h"
 #include "recorders.h"
 #include "savedprogress.h"
@@ -58,14 +58,14 @@ protected:
 
 TEST_F(SavedProgressTest, NothingIsWrittenUntilSavingIsChosen) {
     start();
-    EXPECT_FALSE(form.mnuFileSpara->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileSpara")->isChecked());
     for (int i = 0; i < 3; ++i)
         answerAs(form, true);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).path()));
     EXPECT_EQ(saved->answers().size(), 3u);
 
-    form.mnuFileSpara->trigger();
-    EXPECT_TRUE(form.mnuFileSpara->isChecked());
+    entry(form, "mnuFileSpara")->trigger();
+    EXPECT_TRUE(entry(form, "mnuFileSpara")->isChecked());
     EXPECT_EQ(contents(path), Header);
     answerAs(form, true);
     answerAs(form, false);
@@ -83,7 +83,7 @@ TEST_F(SavedProgressTest, AnExistingFileIsTheSettingAndItsAnswersAreShown) {
               "garbage\n"
               "2026-12-13T08:15:32.0");  // a torn last line
     start();
-    EXPECT_TRUE(form.mnuFileSpara->isChecked());
+    EXPECT_TRUE(entry(form, "mnuFileSpara")->isChecked());
     loadSaved();
     EXPECT_EQ(saved->answers().size(), 2u);
     EXPECT_EQ(saved->skippedLines(), 2);
@@ -100,11 +100,11 @@ TEST_F(SavedProgressTest, StoppingAsksFirstAndNoKeepsEverything) {
     start();
     for (const bool yes : {false, true}) {
         questions.answer = yes;
-        form.mnuFileSpara->trigger();
+        entry(form, "mnuFileSpara")->trigger();
         ASSERT_FALSE(questions.questions.empty());
         EXPECT_EQ(questions.questions.back(),
                   QStringLiteral("Sluta spara och radera dina sparade framsteg?"));
-        EXPECT_EQ(form.mnuFileSpara->isChecked(), !yes);
+        EXPECT_EQ(entry(form, "mnuFileSpara")->isChecked(), !yes);
         EXPECT_EQ(QFile::exists(path), !yes);
     }
     EXPECT_EQ(questions.questions.size(), 2u);
@@ -113,12 +113,12 @@ TEST_F(SavedProgressTest, StoppingAsksFirstAndNoKeepsEverything) {
 TEST_F(SavedProgressTest, AFolderInTheFilesPlaceGivesOneBoxAndSavingGoesOff) {
     QDir().mkpath(path);
     start();
-    EXPECT_TRUE(form.mnuFileSpara->isChecked());
+    EXPECT_TRUE(entry(form, "mnuFileSpara")->isChecked());
     loadSaved();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Klangvik"));
     EXPECT_TRUE(boxes.boxes[0].text.contains(path)) << boxes.boxes[0].text.toStdString();
-    EXPECT_FALSE(form.mnuFileSpara->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileSpara")->isChecked());
     EXPECT_TRUE(questions.questions.empty());
     EXPECT_TRUE(QFileInfo(path).isDir());  // nothing deleted
     answerAs(form, true);                  // the drill goes on
@@ -135,11 +135,11 @@ TEST_F(SavedProgressTest, WeakNotesChangeOnlyTheDrawWhileChosen) {
         return pitches;
     };
     const std::vector<PitchCode> plain = notes();
-    form.mnuFileSvaga->trigger();
-    EXPECT_TRUE(form.mnuFileSvaga->isChecked());
+    entry(form, "mnuFileSvaga")->trigger();
+    EXPECT_TRUE(entry(form, "mnuFileSvaga")->isChecked());
     // With nothing missed yet the weak draw is the plain one.
     EXPECT_EQ(notes(), plain);
-    form.mnuFileSvaga->trigger();
+    entry(form, "mnuFileSvaga")->trigger();
     EXPECT_EQ(notes(), plain);
 }
 
@@ -149,9 +149,9 @@ TEST_F(SavedProgressTest, TheStatisticsWindowFollowsItsEntryAndCountsEveryAnswer
     answerAs(form, false);
     EXPECT_EQ(statistics.statistics().answerCount(), 2);
     EXPECT_EQ(statistics.frmStatistik(), nullptr);  // built only when chosen
-    form.mnuFileStatistik->trigger();
+    entry(form, "mnuFileStatistik")->trigger();
     ASSERT_NE(statistics.frmStatistik(), nullptr);
     // Closed by the window manager, the window takes its mark with it.
     emit statistics.frmStatistik()->closeRequested();
-    EXPECT_FALSE(form.mnuFileStatistik->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileStatistik")->isChecked());
 }

@@ -195,7 +195,7 @@ TEST(Statistics, Rounds) {
         for (const auto& part : c.parts)
             stats.add(part);
         std::vector<int> scores;
-        for (const Round& r : stats.rounds())
+        for (const RoundScore& r : stats.rounds())
             scores.push_back(r.score);
         EXPECT_EQ(scores, c.scores);
     }
