@@ -7,6 +7,7 @@
 
 #include "chordviewer.h"
 #include "commandline.h"
+#include "companionrules.h"
 #include "firstframe.h"
 #include "fonts.h"
 #include "frmhuvud.h"
@@ -59,9 +60,11 @@ int main(int argc, char** argv) {
     FrmHuvud frmHuvud(clockSeededRandom());
     Instruments instruments(frmHuvud);
     ChordViewer chordViewer(frmHuvud);
-    WindowShell shell(frmHuvud, instruments.piano(), chordViewer);
+    WindowShell shell(frmHuvud);
     StatisticsViewer statistics(frmHuvud);
-    shell.addCompanion(statistics, [&frmHuvud] { return frmHuvud.options().statisticsWanted(); });
+    shell.addCompanion(instruments.piano(), keyboardRule(frmHuvud.options()));
+    shell.addCompanion(chordViewer, chordViewerRule(frmHuvud.options()));
+    shell.addCompanion(statistics, statisticsRule(frmHuvud.options()));
     SavedProgress savedProgress(frmHuvud, statistics);
     SoundWiring soundWiring(frmHuvud, instruments, chordViewer);
     MidiInput midiInput;
@@ -73,7 +76,8 @@ int main(int argc, char** argv) {
     // Keys held down come up when the instrument changes or the program hides.
     QObject::connect(&frmHuvud.options(), &Options::instrumentChosen, &midiAnswers,
                      &MidiAnswers::releaseAllHeld);
-    QObject::connect(&frmHuvud, &FrmHuvud::hideChosen, &midiAnswers, &MidiAnswers::releaseAllHeld);
+    QObject::connect(&frmHuvud.menu(), &MainMenu::hideChosen, &midiAnswers,
+                     &MidiAnswers::releaseAllHeld);
 
     shell.startOpening();
     shell.TrayIconAdd();

@@ -34,7 +34,7 @@ void MidiAnswers::notePressed(int midiNote) {
     if (!m_struckTogether.answers(m_clock()))
         return;
     // With note names the letters are drilled: a key gives no answer.
-    const Instrument instrument = m_main.instrument();
+    const Instrument instrument = m_main.options().instrument();
     if (instrument == Instrument::NoteNames || !m_shell.acceptsAnswers())
         return;
     const PitchCode pitch = pitchOfMidiNote(midiNote);

@@ -24,7 +24,7 @@ SoundWiring::SoundWiring(FrmHuvud& main, Instruments& instruments, ChordViewer& 
     PianoKeyboard& piano = instruments.piano();
     auto connectKeyboard = [this, &piano] {
         FrmKlavier* keyboard = piano.frmKlavier();
-        connect(keyboard, &FrmKlavier::keyPressed, this, &SoundWiring::pianoPress);
+        connect(keyboard, &FrmKlavier::keyPushed, this, &SoundWiring::pianoPress);
         connect(keyboard, &FrmKlavier::keyReleased, this, &SoundWiring::pianoRelease);
     };
     piano.onLoad(connectKeyboard);
@@ -62,7 +62,7 @@ void SoundWiring::soundWanted(bool wanted) {
 }
 
 void SoundWiring::showFailure(const QString& reason) {
-    m_main.setSoundWanted(false);
+    m_main.options().setSoundWanted(false);
     showBox(reason, MessageIcon::Critical);
 }
 

@@ -20,17 +20,17 @@ ChordViewer::ChordViewer(FrmHuvud& main, QString chordFilePath)
 
 void ChordViewer::checkChordFileAtStartup() {
     if (!modAckord::chordFileExists(m_chordFilePath))
-        m_main.setChordViewerAvailable(false);
+        m_main.menu().setChordViewerAvailable(false);
 }
 
 // Closed by the window manager, the viewer closes as the command would.
 void ChordViewer::closeRequested() {
-    m_main.setChordViewerWanted(false);
+    m_main.options().setChordViewerWanted(false);
     m_main.takeKeyboardFocus();
 }
 
 // Chosen again while the viewer closes, the command reopens it, so the mark
 // and the window never disagree.
 void ChordViewer::mnuFileShowackord_Click() {
-    m_main.setChordViewerWanted(!m_main.chordViewerWanted());
+    m_main.options().setChordViewerWanted(!m_main.options().chordViewerWanted());
 }

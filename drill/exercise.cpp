@@ -7,6 +7,8 @@
 #include <cmath>
 #include <random>
 
+#include "guitar.h"
+
 int bandOfStep(int step) {
     for (int band = 0; band < BandCount; ++band)
         if (step >= Bands[band].firstStep && step <= Bands[band].lastStep)
@@ -20,7 +22,10 @@ RandomSource clockSeededRandom() {
 }
 
 StepRange drawnSteps(bool guitar) {
-    return guitar ? StepRange{2, 21} : StepRange{FirstStaffStep, LastStaffStep};
+    if (!guitar)
+        return {FirstStaffStep, LastStaffStep};
+    constexpr WrittenRange neck = guitarWrittenRange();
+    return {stepOfCode(int(neck.highest)), stepOfCode(int(neck.lowest))};
 }
 
 bool signAllowed(const DrawRules& rules, int step, Sign sign) {
@@ -76,7 +81,8 @@ bool mustStayChecked(const std::array<bool, BandCount>& checked,
 }
 
 QString resultText(int errorCount) {
-    return QString::number(NotesPerExercise - errorCount) + QStringLiteral("/16");
+    return QString::number(NotesPerExercise - errorCount) + QLatin1Char('/') +
+           QString::number(NotesPerExercise);
 }
 
 Exercise::Exercise(RandomSource random, MsClock clock)

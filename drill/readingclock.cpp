@@ -3,6 +3,7 @@
 
 #include "readingclock.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <memory>
 #include <utility>
@@ -17,6 +18,10 @@ MsClock steadyMsClock() {
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     return [timer] { return timer->elapsed(); };
+}
+
+MsClock utcMsClock() {
+    return &QDateTime::currentMSecsSinceEpoch;
 }
 
 ReadingClock::ReadingClock(MsClock now) : m_now(std::move(now)), m_runningFrom(m_now()) {}

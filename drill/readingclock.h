@@ -9,6 +9,8 @@
 // Milliseconds from any fixed origin, never going back.
 using MsClock = std::function<qint64()>;
 MsClock steadyMsClock();
+// UTC milliseconds since the epoch.
+MsClock utcMsClock();
 
 // Why the learner cannot be reading the note just now.
 enum class ReadingPause {

@@ -3,6 +3,8 @@
 
 #include "staff.h"
 
+#include <set>
+
 std::vector<int> ledgerStrokeHeights(int firstY, Direction direction, int step) {
     const int noteY = lineHeight(step);
     std::vector<int> heights;
@@ -16,34 +18,38 @@ std::vector<int> ledgerStrokeHeights(int firstY, Direction direction, int step) 
     return heights;
 }
 
-LedgerLines ledgerLinesFor(ClefMode mode, int step) {
+std::vector<int> ledgerLinesFor(ClefMode mode, int step) {
     const int top = noteTop(step);
-    LedgerLines lines;
-    lines.upperElement = step < 5;
+    std::set<int> lines;
     auto draw = [&](int firstY, Direction direction) {
         const auto heights = ledgerStrokeHeights(firstY, direction, step);
-        lines.strokes.insert(lines.strokes.end(), heights.begin(), heights.end());
+        lines.insert(heights.begin(), heights.end());
     };
+    if (step < 5)
+        lines.insert(UpperLedgerY);
     switch (mode) {
         case ClefMode::Both:
-            lines.middleElement = step == 16;
+            if (step == 16)
+                lines.insert(MiddleLedgerY);
             if (top < 43)
                 draw(UpperLedgerY, Direction::Up);
             break;
         case ClefMode::Treble:
             if (top < 43)
                 draw(UpperLedgerY, Direction::Up);
-            lines.middleElement = top > 86;
-            if (lines.middleElement)
+            if (top > 86) {
+                lines.insert(MiddleLedgerY);
                 draw(86, Direction::Down);
+            }
             break;
         case ClefMode::Bass:
-            lines.middleElement = top < 91;
-            if (lines.middleElement)
+            if (top < 91) {
+                lines.insert(MiddleLedgerY);
                 draw(86, Direction::Up);
+            }
             break;
     }
-    return lines;
+    return {lines.begin(), lines.end()};
 }
 
 Arrangement arrangementFor(Instrument instrument, bool rotated) {

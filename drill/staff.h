@@ -37,15 +37,9 @@ enum class Direction { Up, Down };
 // line height, every 8 px, the note's line included.
 std::vector<int> ledgerStrokeHeights(int firstY, Direction direction, int step);
 
-// What a note at a step needs in a clef mode: the two ledger-line elements
-// (middle C at 94, the first line above the treble staff at 46) and the
-// strokes drawn on the window's surface.
-struct LedgerLines {
-    bool middleElement = false;
-    bool upperElement = false;
-    std::vector<int> strokes;
-};
-LedgerLines ledgerLinesFor(ClefMode mode, int step);
+// The heights of the ledger lines a note at a step needs in a clef mode, top
+// to bottom: middle C's at 94, and those beyond the staff shown.
+std::vector<int> ledgerLinesFor(ClefMode mode, int step);
 
 // What the main window shows for each instrument.
 struct Arrangement {

@@ -146,13 +146,13 @@ FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
 
 void FrmKlavier::connectKey(PianoKey* key, PitchCode pitch) {
     key->setAccessibleName(spokenPitchName(pitch));
-    connect(key, &QPushButton::pressed, this, [this, pitch] { emit keyPressed(pitch); });
+    connect(key, &QPushButton::pressed, this, [this, pitch] { emit keyPushed(pitch); });
     connect(key, &QPushButton::released, this, [this, pitch] { emit keyReleased(pitch); });
     connect(key, &QPushButton::clicked, this, [this, pitch] { answer(pitch); });
 }
 
 void FrmKlavier::answer(PitchCode key) {
-    m_main.answer(key, [this](const Verdict& verdict) {
+    m_main.round().answer(key, [this](const Verdict& verdict) {
         if (!verdict.correct)
             ShowCorrectKey(verdict.right);
     });

@@ -79,7 +79,7 @@ public:
 signals:
     // A key held down by the mouse and let go again, whether or not the
     // release answers (it does not when the pointer has left the key).
-    void keyPressed(PitchCode key);
+    void keyPushed(PitchCode key);
     void keyReleased(PitchCode key);
 
 protected:

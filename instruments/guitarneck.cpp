@@ -27,7 +27,7 @@ void GuitarNeck::picGitarr_MouseUp(int picture, QPointF position) {
 void GuitarNeck::answer(PitchCode fret) {
     // Before the answer, which may end the round with a box.
     emit fretPlayed(fret);
-    m_main.answer(fret);
+    m_main.round().answer(fret);
 }
 
 void GuitarNeck::moveCursor(CursorMove move) {
@@ -44,7 +44,7 @@ void GuitarNeck::showCursor() {
     for (int picture = 0; picture < 2; ++picture) {
         RectShape*& frame = m_cursorFrames[picture];
         if (!frame) {
-            QLabel* neck = m_main.picGitarr[picture];
+            QWidget* neck = m_main.neckPicture(picture);
             frame = new RectShape(neck, neck->palette().color(QPalette::Highlight), false);
         }
         frame->setGeometry(neckCellRect(m_cursor, picture));
@@ -55,8 +55,8 @@ void GuitarNeck::showCursor() {
 
 // A screen reader reads where the cursor stands with the neck's name.
 void GuitarNeck::describeCursor() {
-    for (QLabel* neck : m_main.picGitarr)
-        neck->setAccessibleDescription(cursorText());
+    for (int picture = 0; picture < 2; ++picture)
+        m_main.neckPicture(picture)->setAccessibleDescription(cursorText());
 }
 
 int GuitarNeck::shownPicture() const {

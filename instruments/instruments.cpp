@@ -15,7 +15,7 @@ Instruments::Instruments(FrmHuvud& main, Clock clock)
     // The neck lives as long as this, and so does the connection.
     QObject::connect(
         &main.options(), &Options::instrumentChosen, &m_neck,
-        [this](Instrument previous) { showKeyboardFor(m_main.instrument(), previous); });
+        [this](Instrument previous) { showKeyboardFor(m_main.options().instrument(), previous); });
 }
 
 void Instruments::choose(Instrument instrument) {

@@ -26,7 +26,7 @@ bool KeyboardPlay::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     const auto move = cursorMoveOfKey(key);
     if (!move && !isAnswerKey(key))
         return false;
-    switch (m_main.instrument()) {
+    switch (m_main.options().instrument()) {
         case Instrument::Piano: {
             FrmKlavier* keyboard = m_piano.frmKlavier();
             if (!keyboard)

@@ -25,7 +25,7 @@ bool NoteNameEntry::eventFilter(QObject* watched, QEvent* event) {
 
 void NoteNameEntry::answer(const QString& typed) {
     const QString shown = shownCharacter(typed);
-    m_main.answerName(typed, shown, [this, &shown](const Verdict& verdict) {
+    m_main.round().answerName(typed, shown, [this, &shown](const Verdict& verdict) {
         // The verdict is shown first so that it stays readable under the result box.
         m_main.showTypedAnswer(shown, noteNameCaption(verdict));
         emit answered(verdict.right);

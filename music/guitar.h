@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -38,6 +39,21 @@ inline constexpr std::array<std::array<float, StringCount>, FretCount + 1> FretP
     {13, 16, 19, 22, 24.5, 27},
     {14, 17, 19.5, 22.5, 25, 28},
 }};
+
+// The lowest and highest written pitches of the neck: E3 and C6.
+struct WrittenRange {
+    PitchCode lowest, highest;
+};
+constexpr WrittenRange guitarWrittenRange() {
+    WrittenRange range{FretPitch[0][0], FretPitch[0][0]};
+    for (const auto& fret : FretPitch) {
+        for (float pitch : fret) {
+            range.lowest = std::min<PitchCode>(range.lowest, pitch);
+            range.highest = std::max<PitchCode>(range.highest, pitch);
+        }
+    }
+    return range;
+}
 
 // The guitar sounds an octave below its written notes.
 constexpr int guitarSoundingNote(int writtenMidiNote) {

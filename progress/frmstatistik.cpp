@@ -100,7 +100,7 @@ void FrmStatistik::refresh() {
     picNoter->setNotes(m_statistics.notes());
     picOmgangar->setRounds(m_statistics.rounds());
     if (!m_statistics.rounds().empty()) {
-        const Round& last = m_statistics.rounds().back();
+        const RoundScore& last = m_statistics.rounds().back();
         picOmgangar->setAccessibleDescription(
             tr("Senaste omgången: %1 av 16 rätt, %2 noter per minut")
                 .arg(last.score)

@@ -27,7 +27,7 @@ SavedProgress::SavedProgress(FrmHuvud& main, StatisticsViewer& statistics, QStri
     options.setSavingWanted(m_file.exists());
     connect(&options, &Options::savingWantedChanged, this, &SavedProgress::savingWanted);
     connect(&options, &Options::weakNotesWantedChanged, this, &SavedProgress::weakNotesWanted);
-    connect(&main, &FrmHuvud::answered, this, &SavedProgress::answered);
+    connect(&main.round(), &Round::answerRecorded, this, &SavedProgress::answered);
     connect(&m_loader, &HistoryLoader::loaded, this, &SavedProgress::savedRead);
     if (options.savingWanted())
         restoreChoices();
@@ -75,11 +75,11 @@ void SavedProgress::savingWanted(bool wanted) {
 
 void SavedProgress::weakNotesWanted(bool wanted) {
     if (!wanted) {
-        m_main.exercise().setDraw({});
+        m_main.round().exercise().setDraw({});
         return;
     }
-    m_main.exercise().setDraw([this](const DrawRules& rules) {
-        return drawWeakExercise(rules, m_answers, m_main.exercise().random());
+    m_main.round().exercise().setDraw([this](const DrawRules& rules) {
+        return drawWeakExercise(rules, m_answers, m_main.round().exercise().random());
     });
 }
 

@@ -29,8 +29,6 @@ int signRank(Sign sign) {
 
 constexpr std::array<Sign, 3> SignsByRank = {Sign::Flat, Sign::None, Sign::Sharp};
 
-constexpr int NotesPerRound = 16;
-
 // The key of a wrong answer: the place asked, then either the typed letter
 // (upper-cased) or the answered code in half steps.
 quint64 confusionKey(int placeNumber, const AnswerRecord& record) {
@@ -122,10 +120,10 @@ void Statistics::add(const AnswerRecord& record) {
     ++m_roundNext;
     m_roundRight += record.correct ? 1 : 0;
     m_roundMs += readingMs;
-    if (m_roundNext < NotesPerRound)
+    if (m_roundNext < NotesPerExercise)
         return;
     m_rounds.push_back(
-        {m_roundRight, m_roundMs > 0 ? NotesPerRound * 60000.0 / double(m_roundMs) : 0.0});
+        {m_roundRight, m_roundMs > 0 ? NotesPerExercise * 60000.0 / double(m_roundMs) : 0.0});
     m_roundNext = -1;
 }
 
@@ -135,7 +133,7 @@ void Statistics::add(std::span<const AnswerRecord> records) {
 }
 
 void Statistics::addEarlier(std::span<const AnswerRecord> records) {
-    std::vector<Round> later = std::exchange(m_rounds, {});
+    std::vector<RoundScore> later = std::exchange(m_rounds, {});
     const int next = std::exchange(m_roundNext, -1), right = m_roundRight;
     const qint64 ms = m_roundMs;
     add(records);

@@ -46,7 +46,7 @@ struct NoteSummary {
 };
 
 // Sixteen answers of one exercise, given in order.
-struct Round {
+struct RoundScore {
     int score = 0;              // right answers out of 16
     double notesPerMinute = 0;  // 16 notes over the sum of their reading times
 };
@@ -76,7 +76,7 @@ public:
     // The places with answers, in rising pitch order.
     std::vector<NoteSummary> notes() const;
     std::optional<NoteSummary> note(NotePlace place) const;
-    const std::vector<Round>& rounds() const { return m_rounds; }
+    const std::vector<RoundScore>& rounds() const { return m_rounds; }
     // At most `most` kinds, the most frequent first (ties in pitch order).
     std::vector<Confusion> confusions(int most) const;
 
@@ -95,7 +95,7 @@ private:
 
     qint64 m_answers = 0;
     std::array<Place, PlaceCount> m_places;
-    std::vector<Round> m_rounds;
+    std::vector<RoundScore> m_rounds;
     // The round under way: the next note index it expects (-1 for none), its
     // right answers and the sum of its reading times.
     int m_roundNext = -1;

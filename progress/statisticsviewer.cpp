@@ -15,7 +15,7 @@ StatisticsViewer::StatisticsViewer(FrmHuvud& main)
       m_main(main) {
     QObject::connect(&main.options(), &Options::statisticsWantedChanged, &m_connections,
                      [this](bool wanted) { wanted ? open(true) : close(); });
-    QObject::connect(&main, &FrmHuvud::answered, &m_connections,
+    QObject::connect(&main.round(), &Round::answerRecorded, &m_connections,
                      [this](const AnswerRecord& record) { answered(record); });
 }
 

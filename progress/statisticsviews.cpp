@@ -117,12 +117,7 @@ void HeatStaff::paintStaff(QPainter& p, int system) const {
 void HeatStaff::paintMarks(QPainter& p, const QFontMetrics& metrics, NotePlace place) const {
     const QRect head = heatNoteRect(place);
     const int system = heatSystemOf(place.sign);
-    const LedgerLines ledger = ledgerLinesFor(ClefMode::Both, place.step);
-    if (ledger.middleElement)
-        paintLedgerLine(p, head.left(), heatY(system, MiddleLedgerY));
-    if (ledger.upperElement)
-        paintLedgerLine(p, head.left(), heatY(system, UpperLedgerY));
-    for (int y : ledger.strokes)
+    for (int y : ledgerLinesFor(ClefMode::Both, place.step))
         paintLedgerLine(p, head.left(), heatY(system, y));
     if (place.sign == Sign::None)
         return;
@@ -147,7 +142,7 @@ void HeatStaff::paintHead(QPainter& p, const NoteSummary& note, bool pointed) co
 
 RoundChart::RoundChart(QWidget* parent) : QWidget(parent) {}
 
-void RoundChart::setRounds(const std::vector<Round>& rounds) {
+void RoundChart::setRounds(const std::vector<RoundScore>& rounds) {
     const size_t shown = std::min<size_t>(rounds.size(), Shown);
     m_rounds.assign(rounds.end() - qsizetype(shown), rounds.end());
     update();
@@ -176,7 +171,7 @@ void RoundChart::paintEvent(QPaintEvent*) {
 
     // The highest speed shown, rounded up to tens.
     double fastest = 0;
-    for (const Round& r : m_rounds)
+    for (const RoundScore& r : m_rounds)
         fastest = std::max(fastest, r.notesPerMinute);
     const int speedTop = std::max(10, int(std::ceil(fastest / 10)) * 10);
 
@@ -199,10 +194,10 @@ void RoundChart::paintEvent(QPaintEvent*) {
     QPolygonF speeds;
     p.setRenderHint(QPainter::Antialiasing);
     for (size_t i = 0; i < m_rounds.size(); ++i) {
-        const Round& r = m_rounds[i];
-        const double h = plot.height() * r.score / 16.0;
+        const RoundScore& r = m_rounds[i];
+        const double h = plot.height() * r.score / double(NotesPerExercise);
         p.setPen(QPen(Qt::black, 1));
-        p.setBrush(heatColour(r.score, 16));
+        p.setBrush(heatColour(r.score, NotesPerExercise));
         p.drawRect(QRectF(slotLeft(i) + 1.5, plot.bottom() + 1.5 - h, slot - 3, h));
         speeds << QPointF(slotLeft(i) + slot / 2,
                           plot.bottom() + 1 - plot.height() * r.notesPerMinute / speedTop);
@@ -217,7 +212,7 @@ void RoundChart::paintEvent(QPaintEvent*) {
     // The legend: a bar for the score, the white line for the speed.
     const int y = height() - legendHeight + 2;
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(plot.left(), y + 2, 8, metrics.height() - 4, heatColour(12, 16));
+    p.fillRect(plot.left(), y + 2, 8, metrics.height() - 4, heatColour(12, NotesPerExercise));
     p.setPen(Qt::black);
     p.drawText(plot.left() + 12, y + metrics.ascent(), score);
     const QPoint speedAt =

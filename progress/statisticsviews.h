@@ -53,13 +53,13 @@ class RoundChart : public QWidget {
 public:
     static constexpr int Shown = 16;  // rounds, the latest
     explicit RoundChart(QWidget* parent);
-    void setRounds(const std::vector<Round>& rounds);
-    const std::vector<Round>& rounds() const { return m_rounds; }
+    void setRounds(const std::vector<RoundScore>& rounds);
+    const std::vector<RoundScore>& rounds() const { return m_rounds; }
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    std::vector<Round> m_rounds;
+    std::vector<RoundScore> m_rounds;
 };

@@ -28,6 +28,9 @@ constexpr double SlowFrom = 1.5, SlowSpan = 1.5, SlowWeight = 0.5;
 constexpr double WeakMargin = 0.1;
 constexpr double WeakShareGain = 0.6, MostWeakShare = 0.4;
 
+// How often a place is drawn again before it takes the first note that is not weak.
+constexpr int MostRedraws = 32;
+
 constexpr std::array<Sign, 3> Signs = {Sign::None, Sign::Sharp, Sign::Flat};
 
 struct Note {
@@ -206,9 +209,16 @@ std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
         const bool full = weakCount >= MostWeakNotes;
         if (full || weakShare == 0 || random() >= weakShare) {
             DrawnNote note = drawNote(rules, random);
-            // Once the weak notes fill their half, the rest are the others.
-            while (full && othersExist && isWeak({note.step, note.sign}))
+            // Once the weak notes fill their half, the rest are the others:
+            // drawn again a few times, and where the numbers keep landing on
+            // weak notes, the first other note.
+            const auto mustRedraw = [&] {
+                return full && othersExist && isWeak({note.step, note.sign});
+            };
+            for (int redraws = 0; mustRedraw() && redraws < MostRedraws; ++redraws)
                 note = drawNote(rules, random);
+            if (mustRedraw())
+                note = drawnNote(*std::find_if_not(drawable.begin(), drawable.end(), isWeak));
             weakCount += isWeak({note.step, note.sign}) ? 1 : 0;
             notes[i] = note;
             continue;

@@ -36,13 +36,10 @@ Desktop Desktop::system() {
             }};
 }
 
-WindowShell::WindowShell(FrmHuvud& main, CompanionWindow& piano, CompanionWindow& chords,
-                         Desktop desktop)
+WindowShell::WindowShell(FrmHuvud& main, Desktop desktop)
     : m_main(main),
-      m_piano(piano),
-      m_chords(chords),
       m_desktop(std::move(desktop)),
-      m_tray(::trayIcon(), FrmHuvud::TitleText, main.mnuFile,
+      m_tray(::trayIcon(), FrmHuvud::TitleText, main.menu().menu(),
              {m_desktop.trayAvailable, m_desktop.trayShowsMenus}),
       m_opening(
           20, [this] { return stepOpening(); }, [this] { openingEnded(); }),
@@ -54,11 +51,11 @@ WindowShell::WindowShell(FrmHuvud& main, CompanionWindow& piano, CompanionWindow
     connect(&m_tray, &TrayIcon::activated, this, &WindowShell::trayActivated);
     connect(&m_tray, &TrayIcon::hostLeft, this, &WindowShell::trayHostLeft);
     // Whether hiding is possible is decided when the menu opens.
-    connect(&main, &FrmHuvud::menuOpening, this, [this] { m_main.setHideAllowed(mayHide()); });
-    connect(&main, &FrmHuvud::hideChosen, this, &WindowShell::mnuFileHide_Click);
-    connect(&main, &FrmHuvud::exitChosen, this, &WindowShell::mnuFileExit_Click);
-    connect(&main, &FrmHuvud::aboutChosen, this, &WindowShell::mnuHelpAbout_Click);
-    main.dragBy(main.picTitle);
+    connect(&main.menu(), &MainMenu::opening, this,
+            [this] { m_main.menu().setHideAllowed(mayHide()); });
+    connect(&main.menu(), &MainMenu::hideChosen, this, &WindowShell::mnuFileHide_Click);
+    connect(&main.menu(), &MainMenu::exitChosen, this, &WindowShell::mnuFileExit_Click);
+    connect(&main.menu(), &MainMenu::aboutChosen, this, &WindowShell::mnuHelpAbout_Click);
 }
 
 WindowShell::~WindowShell() {
@@ -78,7 +75,7 @@ void WindowShell::startOpening() {
 
 void WindowShell::TrayIconAdd() {
     m_tray.add();
-    m_main.setHideAllowed(mayHide());
+    m_main.menu().setHideAllowed(mayHide());
 }
 
 void WindowShell::trayHostLeft() {
@@ -140,23 +137,26 @@ void WindowShell::TimerLoad_Timer() {
 bool WindowShell::stepOpening() {
     const HeightStep step = mainOpeningStep(m_main.Height(), m_main.Top());
     m_main.setTopAndHeight(step.top, step.height);
-    // A viewer opened meanwhile stays against the main window's top.
-    if (KWindow* viewer = m_chords.window())
-        viewer->setTop(m_main.Top());
+    // A companion opened meanwhile may stay against the main window's top.
+    for (const Companion& companion : m_companions)
+        if (KWindow* window = companion.window->window();
+            window && companion.rule.followsTopWhileOpening)
+            window->setTop(m_main.Top());
     return step.done;
 }
 
 void WindowShell::openingEnded() {
     m_main.NewExercise();
-    // The user may have chosen another instrument while the window opened.
-    if (m_main.instrument() == Instrument::Piano)
-        m_piano.open(true);
+    // As the user's choices stand now, which may have changed meanwhile.
+    for (const Companion& companion : m_companions)
+        if (companion.rule.opensAfterOpening && companion.rule.wanted())
+            companion.window->open(true);
     // The keyboard works at once, also when the piano window has just opened.
     m_main.takeKeyboardFocus();
 }
 
-void WindowShell::addCompanion(CompanionWindow& window, std::function<bool()> wanted) {
-    m_companions.push_back({&window, std::move(wanted)});
+void WindowShell::addCompanion(CompanionWindow& window, CompanionRule rule) {
+    m_companions.push_back({&window, std::move(rule)});
 }
 
 void WindowShell::mnuFileHide_Click() {
@@ -172,15 +172,11 @@ void WindowShell::mnuFileHide_Click() {
     }
     if (aboutShown())
         m_help->startClosing();
-    if (m_main.instrument() == Instrument::Piano)
-        m_piano.close();
-    if (m_main.chordViewerWanted())
-        m_chords.close();
     for (const Companion& companion : m_companions)
-        if (companion.wanted())
+        if (companion.rule.wanted())
             companion.window->close();
     m_main.setAway(true);
-    m_main.setHideAllowed(false);
+    m_main.menu().setHideAllowed(false);
     m_slideSpeed = HideStartSpeed;
     m_homeLeft = roundHalfEven(m_main.Left());
     m_slideOut.start();
@@ -210,14 +206,10 @@ bool WindowShell::stepRestore() {
 }
 
 void WindowShell::restoreEnded() {
-    m_main.setHideAllowed(mayHide());
-    if (m_main.instrument() == Instrument::Piano)
-        m_piano.open(true);
-    if (m_main.chordViewerWanted())
-        m_chords.open(false);
+    m_main.menu().setHideAllowed(mayHide());
     for (const Companion& companion : m_companions)
-        if (companion.wanted())
-            companion.window->open(true);
+        if (companion.rule.wanted())
+            companion.window->open(companion.rule.ownedWhenRestored);
     m_main.setAway(false);
     // Typing goes on where it left off; a menu the user has open stays.
     if (!QApplication::activePopupWidget())
@@ -229,16 +221,18 @@ void WindowShell::mnuFileExit_Click() {
         m_help->startClosing();
     if (isExiting())
         return;
-    for (const Companion& companion : m_companions)
-        if (isShown(*companion.window))
+    bool shrinking = false;
+    for (const Companion& companion : m_companions) {
+        if (companion.rule.shrinksBeforeFold)
+            shrinking = shrinking || companion.rule.wanted();
+        else if (isShown(*companion.window))
             companion.window->close();
-    if (isShown(m_piano))
-        m_piano.close();
+    }
     // The exit runs from where the window stands: an opening stops, and a
     // restore under way would keep pulling the window back against the exit.
     m_opening.stop();
     m_restore.stop();
-    m_exitPhase = m_main.chordViewerWanted() ? ExitPhase::ShrinkChordViewer : ExitPhase::Fold;
+    m_exitPhase = shrinking ? ExitPhase::ShrinkCompanions : ExitPhase::Fold;
     m_exit.start();
 }
 
@@ -248,14 +242,10 @@ void WindowShell::TimerUnload_Timer() {
 
 bool WindowShell::stepExit() {
     switch (m_exitPhase) {
-        case ExitPhase::ShrinkChordViewer:
-            if (m_chords.window()) {
-                if (m_chords.closingStep())
-                    m_exitPhase = ExitPhase::Fold;
+        case ExitPhase::ShrinkCompanions:
+            if (shrinkCompanionsStep())
                 break;
-            }
-            // The viewer is not open: nothing to shrink.
-            m_exitPhase = ExitPhase::Fold;
+            // None was open: nothing to shrink.
             [[fallthrough]];
         case ExitPhase::Fold: {
             const HeightStep step = exitFoldStep(m_main.Height(), m_main.Top());
@@ -280,6 +270,20 @@ bool WindowShell::stepExit() {
             return true;
     }
     return false;
+}
+
+bool WindowShell::shrinkCompanionsStep() {
+    bool stepped = false;
+    bool shut = true;
+    for (const Companion& companion : m_companions) {
+        if (companion.rule.shrinksBeforeFold && companion.window->window()) {
+            stepped = true;
+            shut = companion.window->closingStep() && shut;
+        }
+    }
+    if (shut)
+        m_exitPhase = ExitPhase::Fold;
+    return stepped;
 }
 
 void WindowShell::exitEnded() {

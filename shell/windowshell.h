@@ -32,8 +32,7 @@ struct Desktop {
 // Each of the four sequences is an animation of its own.
 class WindowShell : public QObject {
 public:
-    WindowShell(FrmHuvud& main, CompanionWindow& piano, CompanionWindow& chords,
-                Desktop desktop = Desktop::system());
+    explicit WindowShell(FrmHuvud& main, Desktop desktop = Desktop::system());
     ~WindowShell() override;
 
     // The main window's load: it opens from a line across the middle of the screen.
@@ -64,13 +63,22 @@ public:
     // Whether an answer from outside the windows (a MIDI key) counts now.
     bool acceptsAnswers() const;
 
-    // Another window that stands beside the main window while wanted: it
-    // closes when the main window hides or exits and comes back with it.
-    void addCompanion(CompanionWindow& window, std::function<bool()> wanted);
+    // How a window that goes with the main window (the piano keyboard, the
+    // chord viewer, the statistics) follows the main window's sequences.
+    struct CompanionRule {
+        std::function<bool()> wanted;         // the user wants it open now
+        bool opensAfterOpening = false;       // opens when the main window's opening ends
+        bool ownedWhenRestored = true;        // reopened above the main window
+        bool followsTopWhileOpening = false;  // kept against the opening main window's top
+        bool shrinksBeforeFold = false;       // the exit shrinks it shut before folding
+    };
+    // A companion closes when the main window hides, comes back with it, and
+    // closes at the exit; in the order they are added.
+    void addCompanion(CompanionWindow& window, CompanionRule rule);
 
-    // The exit: the chord viewer shrinks shut, the main window folds to a
-    // line, slides away to the left, and the program ends.
-    enum class ExitPhase { ShrinkChordViewer, Fold, SlideAway, End };
+    // The exit: the companions that shrink before the fold shrink shut, the
+    // main window folds to a line, slides away to the left, and the program ends.
+    enum class ExitPhase { ShrinkCompanions, Fold, SlideAway, End };
     ExitPhase exitPhase() const { return m_exitPhase; }
     // Where the window stood when it was hidden: the restore brings it back there.
     int homeLeft() const { return m_homeLeft; }
@@ -95,14 +103,15 @@ private:
     bool stepRestore();
     void restoreEnded();
     bool stepExit();
+    // One step of the companions that shrink before the fold; whether one
+    // was still open to step.
+    bool shrinkCompanionsStep();
     void exitEnded();
 
     FrmHuvud& m_main;
-    CompanionWindow& m_piano;
-    CompanionWindow& m_chords;
     struct Companion {
         CompanionWindow* window;
-        std::function<bool()> wanted;
+        CompanionRule rule;
     };
     std::vector<Companion> m_companions;
     Desktop m_desktop;
@@ -117,6 +126,6 @@ private:
     // The slide-out's speed; the restore runs it backwards from where it ended.
     float m_slideSpeed = 0;
     int m_homeLeft = 0;
-    ExitPhase m_exitPhase = ExitPhase::ShrinkChordViewer;
+    ExitPhase m_exitPhase = ExitPhase::ShrinkCompanions;
     float m_exitSpeed = 0;
 };

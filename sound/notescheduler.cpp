@@ -136,7 +136,7 @@ bool NoteScheduler::ensureOutput() {
     m_output.close();
     if (!m_output.open())
         return true;
-    emit outputLost();
+    emit outputFailed();
     return false;
 }
 

@@ -59,7 +59,7 @@ public:
 
 signals:
     // A note found the output stopped, and it could not be opened again.
-    void outputLost();
+    void outputFailed();
 
 private:
     struct PendingOff {

@@ -11,7 +11,7 @@ Sound::Sound(QObject* parent)
 
 Sound::Sound(std::unique_ptr<AudioOutput> output, NoteScheduler::Clock clock, QObject* parent)
     : QObject(parent), m_output(std::move(output)), m_scheduler(*m_output, std::move(clock)) {
-    connect(&m_scheduler, &NoteScheduler::outputLost, this, &Sound::outputLost);
+    connect(&m_scheduler, &NoteScheduler::outputFailed, this, &Sound::outputLost);
 }
 
 Sound::~Sound() = default;

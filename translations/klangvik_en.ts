@@ -116,98 +116,6 @@ More in the manual page: man klangvik
 <context>
     <name>FrmHuvud</name>
     <message>
-        <source>&amp;Arkiv</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Starta om</source>
-        <translation>&amp;Restart</translation>
-    </message>
-    <message>
-        <source>Ackord&amp;visaren</source>
-        <translation>&amp;Chord viewer</translation>
-    </message>
-    <message>
-        <source>&amp;Instrument</source>
-        <translation>&amp;Instrument</translation>
-    </message>
-    <message>
-        <source>&amp;Gitarr</source>
-        <translation>&amp;Guitar</translation>
-    </message>
-    <message>
-        <source>&amp;Piano</source>
-        <translation>&amp;Piano</translation>
-    </message>
-    <message>
-        <source>&amp;Notnamn</source>
-        <translation>&amp;Note names</translation>
-    </message>
-    <message>
-        <source>&amp;Klaver</source>
-        <translation>C&amp;lef</translation>
-    </message>
-    <message>
-        <source>&amp;Båda</source>
-        <translation>&amp;Grand staff</translation>
-    </message>
-    <message>
-        <source>&amp;G-Klav</source>
-        <translation>&amp;Treble clef</translation>
-    </message>
-    <message>
-        <source>&amp;F-Klav</source>
-        <translation>&amp;Bass clef</translation>
-    </message>
-    <message>
-        <source>&amp;Förtecken</source>
-        <translation>&amp;Accidentals</translation>
-    </message>
-    <message>
-        <source>&amp;Korsförtecken</source>
-        <translation>&amp;Sharps</translation>
-    </message>
-    <message>
-        <source>&amp;B-Förtecken</source>
-        <translation>&amp;Flats</translation>
-    </message>
-    <message>
-        <source>&amp;Rotera gitarr</source>
-        <translation>Rotate &amp;guitar</translation>
-    </message>
-    <message>
-        <source>S&amp;tatistik</source>
-        <translation>S&amp;tatistics</translation>
-    </message>
-    <message>
-        <source>S&amp;para framsteg</source>
-        <translation>Save &amp;progress</translation>
-    </message>
-    <message>
-        <source>Öva svaga t&amp;oner</source>
-        <translation>Practise &amp;weak notes</translation>
-    </message>
-    <message>
-        <source>&amp;Ljud</source>
-        <translation>&amp;Sound</translation>
-    </message>
-    <message>
-        <source>&amp;Dölj</source>
-        <translation>&amp;Hide</translation>
-    </message>
-    <message>
-        <source>&amp;Avsluta</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>&amp;Hjälp</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>&amp;Om</source>
-        <translation>&amp;About</translation>
-    </message>
-    <message>
         <source>Resultat</source>
         <translation>Result</translation>
     </message>
@@ -234,22 +142,6 @@ More in the manual page: man klangvik
     <message>
         <source>Gitarrhals</source>
         <translation>Guitar neck</translation>
-    </message>
-    <message>
-        <source>Ton %1 av %2: %3</source>
-        <translation>Note %1 of %2: %3</translation>
-    </message>
-    <message>
-        <source>, frågas</source>
-        <translation>, asked</translation>
-    </message>
-    <message>
-        <source>, rätt</source>
-        <translation>, right</translation>
-    </message>
-    <message>
-        <source>, fel</source>
-        <translation>, wrong</translation>
     </message>
 </context>
 <context>
@@ -362,6 +254,101 @@ More in the manual page: man klangvik
     </message>
 </context>
 <context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;Arkiv</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Starta om</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>Ackord&amp;visaren</source>
+        <translation>&amp;Chord viewer</translation>
+    </message>
+    <message>
+        <source>&amp;Instrument</source>
+        <translation>&amp;Instrument</translation>
+    </message>
+    <message>
+        <source>&amp;Gitarr</source>
+        <translation>&amp;Guitar</translation>
+    </message>
+    <message>
+        <source>&amp;Piano</source>
+        <translation>&amp;Piano</translation>
+    </message>
+    <message>
+        <source>&amp;Notnamn</source>
+        <translation>&amp;Note names</translation>
+    </message>
+    <message>
+        <source>&amp;Klaver</source>
+        <translation>C&amp;lef</translation>
+    </message>
+    <message>
+        <source>&amp;Båda</source>
+        <translation>&amp;Grand staff</translation>
+    </message>
+    <message>
+        <source>&amp;G-Klav</source>
+        <translation>&amp;Treble clef</translation>
+    </message>
+    <message>
+        <source>&amp;F-Klav</source>
+        <translation>&amp;Bass clef</translation>
+    </message>
+    <message>
+        <source>&amp;Förtecken</source>
+        <translation>&amp;Accidentals</translation>
+    </message>
+    <message>
+        <source>&amp;Korsförtecken</source>
+        <translation>&amp;Sharps</translation>
+    </message>
+    <message>
+        <source>&amp;B-Förtecken</source>
+        <translation>&amp;Flats</translation>
+    </message>
+    <message>
+        <source>&amp;Rotera gitarr</source>
+        <translation>Rotate &amp;guitar</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistik</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
+    <message>
+        <source>S&amp;para framsteg</source>
+        <translation>Save &amp;progress</translation>
+    </message>
+    <message>
+        <source>Öva svaga t&amp;oner</source>
+        <translation>Practise &amp;weak notes</translation>
+    </message>
+    <message>
+        <source>&amp;Ljud</source>
+        <translation>&amp;Sound</translation>
+    </message>
+    <message>
+        <source>&amp;Dölj</source>
+        <translation>&amp;Hide</translation>
+    </message>
+    <message>
+        <source>&amp;Avsluta</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Hjälp</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Om</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Ja</source>
@@ -430,6 +417,25 @@ More in the manual page: man klangvik
     <message>
         <source>Ljudet går till JACK, men där finns inga uppspelningsportar att ansluta det till, så ingenting hörs. Anslut utgångarna från fluidsynth själv, till exempel i en patchbay.</source>
         <translation>Sound goes to JACK, but it has no playback ports to connect it to, so nothing is heard. Connect the outputs of fluidsynth yourself, for instance in a patchbay.</translation>
+    </message>
+</context>
+<context>
+    <name>StaffView</name>
+    <message>
+        <source>Ton %1 av %2: %3</source>
+        <translation>Note %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>, frågas</source>
+        <translation>, asked</translation>
+    </message>
+    <message>
+        <source>, rätt</source>
+        <translation>, right</translation>
+    </message>
+    <message>
+        <source>, fel</source>
+        <translation>, wrong</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "chordviewer.h"
+#include "driver.h"
 #include "fretboard.h"
 #include "frmhuvud.h"
 #include "instruments.h"
@@ -63,7 +64,7 @@ protected:
     }
 
     // The user chooses "&Ljud".
-    void chooseLjud() { form.mnuFileLjud->trigger(); }
+    void chooseLjud() { entry(form, "mnuFileLjud")->trigger(); }
 
     FrmKlavier* openKeyboard() {
         instruments.piano().open(true);
@@ -102,7 +103,7 @@ protected:
                             Qt::LeftButton);
     }
     void clickFret(int fret, int string) {
-        QTest::mouseClick(form.picGitarr[0], Qt::LeftButton, {}, pointOnNeck(fret, string));
+        QTest::mouseClick(neckOf(form, 0), Qt::LeftButton, {}, pointOnNeck(fret, string));
     }
     // A click through the viewer's window, which finds the widget under the point.
     void clickViewer(QPoint inClient) {
@@ -115,7 +116,7 @@ protected:
         pressKey(MiddleC);
         releaseKey(MiddleC);
         clickFret(0, 6);
-        QTest::keyClick(form.txtNotnamn, 'C');
+        QTest::keyClick(noteNameBoxOf(form), 'C');
         clickViewer({80, 150});
     }
 
@@ -135,14 +136,14 @@ TEST_F(SoundWiringTest, SilentUntilLjudIsChosenAndAgainAfterwards) {
     EXPECT_FALSE(wiring.sound().isOn());
 
     chooseLjud();
-    EXPECT_TRUE(form.soundWanted());
+    EXPECT_TRUE(form.options().soundWanted());
     EXPECT_TRUE(wiring.sound().isOn());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor stayed";
     playEverything();
     EXPECT_FALSE(heard.empty());
 
     chooseLjud();
-    EXPECT_FALSE(form.soundWanted());
+    EXPECT_FALSE(form.options().soundWanted());
     EXPECT_FALSE(wiring.sound().isOn());
     heard.clear();
     playEverything();
@@ -152,7 +153,7 @@ TEST_F(SoundWiringTest, SilentUntilLjudIsChosenAndAgainAfterwards) {
 
 TEST_F(SoundWiringTest, EachInstrumentSoundsItsNote) {
     chooseLjud();
-    ASSERT_TRUE(form.soundWanted());
+    ASSERT_TRUE(form.options().soundWanted());
     struct Case {
         const char* what;
         std::function<void()> play;
@@ -170,7 +171,7 @@ TEST_F(SoundWiringTest, EachInstrumentSoundsItsNote) {
         {"A4 asked, G typed",
          [&] {
              form.setPitchForTest(form.noteIndex(), A4);
-             QTest::keyClick(form.txtNotnamn, 'G');
+             QTest::keyClick(noteNameBoxOf(form), 'G');
          },
          {Piano, 69, true}},
         {"A chord's diagram",
@@ -234,7 +235,7 @@ TEST_F(SoundWiringTest, ReopenedWindowsStillSound) {
 TEST_F(SoundWiringTest, LostOutputShowsTheBoxAndUnchecks) {
     chooseLjud();
     emit wiring.sound().failed(soundtexts::OutputLost());
-    EXPECT_FALSE(form.soundWanted());
+    EXPECT_FALSE(form.options().soundWanted());
     QCoreApplication::processEvents();  // the box comes once the current event is over
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, soundtexts::BoxTitle());
@@ -249,7 +250,7 @@ TEST_F(SoundWiringTest, KeyClickedAsTheServerDiesAnswersBeforeTheBox) {
     auto dying = std::make_unique<PulseNullSink>();
     ASSERT_TRUE(dying->started()) << dying->error().toStdString();
     chooseLjud();
-    ASSERT_TRUE(form.soundWanted());
+    ASSERT_TRUE(form.options().soundWanted());
     dying->stop();
     QTest::qWait(700);  // the output counts as stopped after half a second without a buffer
 
@@ -284,7 +285,7 @@ TEST_F(SoundWiringTest, KeyClickedAsTheServerDiesAnswersBeforeTheBox) {
     EXPECT_EQ(seen[0].text, soundtexts::OutputLost());
     EXPECT_FALSE(seen[0].keyDown) << "the box opened before the key came up";
     EXPECT_EQ(seen[0].noteIndex, asked + 1) << "the box opened before the answer";
-    EXPECT_FALSE(form.soundWanted());
+    EXPECT_FALSE(form.options().soundWanted());
 }
 
 TEST(SoundWiringWithoutOutput, LjudShowsWhyAndStaysUnchecked) {
@@ -296,8 +297,8 @@ TEST(SoundWiringWithoutOutput, LjudShowsWhyAndStaysUnchecked) {
     ChordViewer viewer{form, QStringLiteral("/nonexistent/ackord.dat")};
     SoundWiring wiring{form, instruments, viewer};
 
-    form.mnuFileLjud->trigger();
-    EXPECT_FALSE(form.soundWanted());
+    entry(form, "mnuFileLjud")->trigger();
+    EXPECT_FALSE(form.options().soundWanted());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor stayed";
     QCoreApplication::processEvents();  // the box comes once the current event is over
     ASSERT_EQ(boxes.boxes.size(), 1u);

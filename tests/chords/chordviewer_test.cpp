@@ -9,6 +9,7 @@
 
 #include "chordtestsupport.h"
 #include "chordviewer.h"
+#include "driver.h"
 #include "frmhuvud.h"
 #include "recorders.h"
 
@@ -37,7 +38,7 @@ protected:
     ChordFolder folder;
     QString chordFile = folder.write("A,2x02220\r\nC,2x32010\r\n");
     FrmHuvud main{[] { return 0.5; }};
-    QAction& mnuFileShowackord = *main.mnuFileShowackord;
+    QAction& mnuFileShowackord = *entry(main, "mnuFileShowackord");
     ChordViewer viewer{main, chordFile};
 };
 
@@ -59,7 +60,7 @@ TEST_F(ChordViewerTest, TheStartupCheckDisablesTheCommandWithoutAFile) {
         FrmHuvud form([] { return 0.5; });
         ChordViewer startup(form, place.path());
         startup.checkChordFileAtStartup();
-        EXPECT_EQ(form.mnuFileShowackord->isEnabled(), c.enabled) << c.what;
+        EXPECT_EQ(entry(form, "mnuFileShowackord")->isEnabled(), c.enabled) << c.what;
     }
 }
 
@@ -160,7 +161,7 @@ TEST_F(ChordViewerTest, TheShippedChordFileOpensWithoutMessageAndChordsForEveryK
     FrmHuvud form([] { return 0.5; });
     ChordViewer shipped(form);
     shipped.checkChordFileAtStartup();
-    EXPECT_TRUE(form.mnuFileShowackord->isEnabled());
+    EXPECT_TRUE(entry(form, "mnuFileShowackord")->isEnabled());
     shipped.mnuFileShowackord_Click();
     FrmAckord* frm = shipped.frmAckord();
     ASSERT_NE(frm, nullptr);

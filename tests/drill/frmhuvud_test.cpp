@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "answer_as.h"
+#include "driver.h"
 #include "frmhuvud.h"
 #include "recorders.h"
 
@@ -54,7 +54,7 @@ protected:
     std::vector<AnswerRecord> answers;
 
     ReadingTimes() {
-        QObject::connect(&form, &FrmHuvud::answered,
+        QObject::connect(&form.round(), &Round::answerRecorded,
                          [this](const AnswerRecord& record) { answers.push_back(record); });
         form.show();
         form.NewExercise();
@@ -80,24 +80,24 @@ TEST_F(ReadingTimes, TheMenuOpenIsNoReadingTime) {
         qint64 answeredAt, readingMs;
     } cases[] = {
         {"the menu held open 3 s",
-         {{1000, popUp}, {4000, key(form.mnuFile, Qt::Key_Escape)}},
+         {{1000, popUp}, {4000, key(menuOf(form, "mnuFile"), Qt::Key_Escape)}},
          4500,
          1500},
         {"a submenu opened and left, then the menu closed",
          {{1000, popUp},
-          {2000, key(form.mnuFile, Qt::Key_K)},
-          {3000, key(form.mnuFileClave, Qt::Key_Escape)},
-          {4000, [this] { form.mnuFile->hide(); }}},
+          {2000, key(menuOf(form, "mnuFile"), Qt::Key_K)},
+          {3000, key(menuOf(form, "mnuFileClave"), Qt::Key_Escape)},
+          {4000, [this] { menuOf(form, "mnuFile")->hide(); }}},
          4200,
          1200},
         {"a clef chosen in its submenu after 3 s: a new exercise",
          {{1000, popUp},
-          {2000, key(form.mnuFile, Qt::Key_K)},
-          {4000, key(form.mnuFileClave, Qt::Key_G)}},
+          {2000, key(menuOf(form, "mnuFile"), Qt::Key_K)},
+          {4000, key(menuOf(form, "mnuFileClave"), Qt::Key_G)}},
          4800,
          800},
         {"weak notes chosen after 3 s: the same notes",
-         {{1000, popUp}, {4000, key(form.mnuFile, Qt::Key_O)}},
+         {{1000, popUp}, {4000, key(menuOf(form, "mnuFile"), Qt::Key_O)}},
          4500,
          1500},
     };
@@ -108,87 +108,90 @@ TEST_F(ReadingTimes, TheMenuOpenIsNoReadingTime) {
             now = step.at;
             step.action();
         }
-        for (const QMenu* menu : {form.mnuFile, form.mnuFileClave})
+        for (const QMenu* menu : {menuOf(form, "mnuFile"), menuOf(form, "mnuFileClave")})
             ASSERT_FALSE(menu->isVisible()) << c.name;
         now = c.answeredAt;
         answerAs(form, true);
         ASSERT_FALSE(answers.empty());
         EXPECT_EQ(answers.back().readingMs, c.readingMs) << c.name;
     }
-    EXPECT_TRUE(form.mnuFileClaveGKlav->isChecked());
-    EXPECT_TRUE(form.mnuFileSvaga->isChecked());
+    EXPECT_TRUE(entry(form, "mnuFileClaveGKlav")->isChecked());
+    EXPECT_TRUE(entry(form, "mnuFileSvaga")->isChecked());
 }
 
 TEST_F(MainWindow, ControlsStandAtTheirPlaces) {
     EXPECT_EQ(form.client()->size(), QSize(440, 254));
-    EXPECT_EQ(form.picMenu->geometry(), QRect(4, 4, 80, 22));
-    EXPECT_EQ(form.picTitle->geometry(), QRect(310, 1, 77, 17));
-    EXPECT_EQ(form.picHelp->geometry(), QRect(417, 4, 19, 19));
+    EXPECT_EQ(pictureOf(form, "picMenu")->geometry(), QRect(4, 4, 80, 22));
+    EXPECT_EQ(pictureOf(form, "picTitle")->geometry(), QRect(310, 1, 77, 17));
+    EXPECT_EQ(pictureOf(form, "picHelp")->geometry(), QRect(417, 4, 19, 19));
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(form.Check[k]->geometry(), QRect(24, 40 + 16 * k, 13, 13));
-    EXPECT_EQ(form.ImageBoth->geometry(), QRect(52, 44, 335, 91));
-    EXPECT_EQ(form.ImageGKlav->geometry(), QRect(52, 44, 335, 57));
-    EXPECT_EQ(form.ImageFKlav->geometry(), QRect(52, 100, 335, 35));
-    EXPECT_EQ(form.txtNotnamn->geometry(), QRect(52, 168, 65, 33));
-    EXPECT_EQ(form.lblSvar->pos(), QPoint(132, 172));
-    EXPECT_EQ(form.picGitarr[0]->geometry(), QRect(28, 148, 380, 100));
-    EXPECT_EQ(form.Shape1->geometry(), QRect(0, 0, 440, 254));
+        EXPECT_EQ(bandOf(form, k)->geometry(), QRect(24, 40 + 16 * k, 13, 13));
+    EXPECT_EQ(pictureOf(form, "ImageBoth")->geometry(), QRect(52, 44, 335, 91));
+    EXPECT_EQ(pictureOf(form, "ImageGKlav")->geometry(), QRect(52, 44, 335, 57));
+    EXPECT_EQ(pictureOf(form, "ImageFKlav")->geometry(), QRect(52, 100, 335, 35));
+    EXPECT_EQ(noteNameBoxOf(form)->geometry(), QRect(52, 168, 65, 33));
+    EXPECT_EQ(captionOf(form)->pos(), QPoint(132, 172));
+    EXPECT_EQ(neckOf(form, 0)->geometry(), QRect(28, 148, 380, 100));
+    EXPECT_EQ(controlOf<RectShape>(form, "Shape1")->geometry(), QRect(0, 0, 440, 254));
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
 }
 
 TEST_F(MainWindow, StartsInPianoModeWithTheGrandStaff) {
-    EXPECT_TRUE(form.mnuFileInsPiano->isChecked());
-    EXPECT_FALSE(form.mnuFileInsGitarr->isChecked());
-    EXPECT_FALSE(form.mnuFileInsNotnamn->isChecked());
-    EXPECT_TRUE(form.mnuFileClaveBoth->isChecked());
-    EXPECT_FALSE(form.mnuFileClaveGKlav->isChecked());
-    EXPECT_FALSE(form.mnuFileClaveFKlav->isChecked());
-    EXPECT_FALSE(form.mnuFileForteckenKors->isChecked());
-    EXPECT_FALSE(form.mnuFileForteckenB->isChecked());
-    EXPECT_FALSE(form.mnuFileShowackord->isChecked());
-    EXPECT_TRUE(form.mnuFileFortecken->menuAction()->isVisible());
-    EXPECT_FALSE(form.mnuFileRotateGitarr->isVisible());
-    EXPECT_FALSE(form.mnuFileRotateGitarr->isChecked());
-    for (QCheckBox* box : form.Check) {
+    EXPECT_TRUE(entry(form, "mnuFileInsPiano")->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileInsGitarr")->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileInsNotnamn")->isChecked());
+    EXPECT_TRUE(entry(form, "mnuFileClaveBoth")->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileClaveGKlav")->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileClaveFKlav")->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileForteckenKors")->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileForteckenB")->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileShowackord")->isChecked());
+    EXPECT_TRUE(menuOf(form, "mnuFileFortecken")->menuAction()->isVisible());
+    EXPECT_FALSE(entry(form, "mnuFileRotateGitarr")->isVisible());
+    EXPECT_FALSE(entry(form, "mnuFileRotateGitarr")->isChecked());
+    for (QCheckBox* box : bandsOf(form)) {
         EXPECT_TRUE(box->isChecked());
         EXPECT_FALSE(box->isHidden());
     }
-    EXPECT_FALSE(form.ImageBoth->isHidden());
-    EXPECT_TRUE(form.ImageGKlav->isHidden());
-    EXPECT_TRUE(form.ImageFKlav->isHidden());
-    EXPECT_TRUE(form.txtNotnamn->isHidden());
-    EXPECT_TRUE(form.lblSvar->isHidden());
-    EXPECT_TRUE(form.picGitarr[0]->isHidden());
-    EXPECT_TRUE(form.picGitarr[1]->isHidden());
+    EXPECT_FALSE(pictureOf(form, "ImageBoth")->isHidden());
+    EXPECT_TRUE(pictureOf(form, "ImageGKlav")->isHidden());
+    EXPECT_TRUE(pictureOf(form, "ImageFKlav")->isHidden());
+    EXPECT_TRUE(noteNameBoxOf(form)->isHidden());
+    EXPECT_TRUE(captionOf(form)->isHidden());
+    EXPECT_TRUE(neckOf(form, 0)->isHidden());
+    EXPECT_TRUE(neckOf(form, 1)->isHidden());
 }
 
 TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions) {
     QStringList captions;
-    for (QAction* a : form.mnuFile->actions())
+    for (QAction* a : menuOf(form, "mnuFile")->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(captions,
               (QStringList{"&Starta om", "Ackord&visaren", "&Instrument", "&Klaver", "&Förtecken",
                            "&Rotera gitarr", "S&tatistik", "S&para framsteg", "Öva svaga t&oner",
                            "&Ljud", "&Dölj", "-", "&Avsluta"}));
     // Sound and the additions are off at every start.
-    for (QAction* addition :
-         {form.mnuFileLjud, form.mnuFileStatistik, form.mnuFileSpara, form.mnuFileSvaga}) {
+    for (QAction* addition : {entry(form, "mnuFileLjud"), entry(form, "mnuFileStatistik"),
+                              entry(form, "mnuFileSpara"), entry(form, "mnuFileSvaga")}) {
         EXPECT_TRUE(addition->isCheckable());
         EXPECT_FALSE(addition->isChecked());
     }
-    EXPECT_FALSE(form.soundWanted());
+    EXPECT_FALSE(form.options().soundWanted());
     auto texts = [](QMenu* menu) {
         QStringList list;
         for (QAction* a : menu->actions())
             list << a->text();
         return list;
     };
-    EXPECT_EQ(texts(form.mnuFileInstrument), (QStringList{"&Gitarr", "&Piano", "&Notnamn"}));
-    EXPECT_EQ(texts(form.mnuFileClave), (QStringList{"&Båda", "&G-Klav", "&F-Klav"}));
-    EXPECT_EQ(texts(form.mnuFileFortecken), (QStringList{"&Korsförtecken", "&B-Förtecken"}));
+    EXPECT_EQ(texts(menuOf(form, "mnuFileInstrument")),
+              (QStringList{"&Gitarr", "&Piano", "&Notnamn"}));
+    EXPECT_EQ(texts(menuOf(form, "mnuFileClave")), (QStringList{"&Båda", "&G-Klav", "&F-Klav"}));
+    EXPECT_EQ(texts(menuOf(form, "mnuFileFortecken")),
+              (QStringList{"&Korsförtecken", "&B-Förtecken"}));
     // The help menu is never part of what the user can open.
-    EXPECT_FALSE(form.mnuFile->actions().contains(form.mnuHelp->menuAction()));
-    EXPECT_EQ(form.mnuHelpAbout->text(), "&Om");
+    EXPECT_FALSE(
+        menuOf(form, "mnuFile")->actions().contains(menuOf(form, "mnuHelp")->menuAction()));
+    EXPECT_EQ(entry(form, "mnuHelpAbout")->text(), "&Om");
 }
 
 TEST_F(MainWindow, NewExercisePlacesEveryNoteWithItsCodeAndSigns) {
@@ -204,45 +207,43 @@ TEST_F(MainWindow, NewExercisePlacesEveryNoteWithItsCodeAndSigns) {
     const int steps[] = {16, 15, 0, 27};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(form.pitchOf(i), codes[i]) << i;
-        EXPECT_EQ(form.bldNot[i]->geometry(), QRect(noteLeft(i), 4 * steps[i] + 26, 9, 9)) << i;
-        EXPECT_EQ(form.bldNot[i]->fillColor(), Black);
+        EXPECT_EQ(noteOf(form, i)->geometry(), QRect(noteLeft(i), 4 * steps[i] + 26, 9, 9)) << i;
+        EXPECT_EQ(noteOf(form, i)->fillColor(), Black);
     }
-    EXPECT_FALSE(form.Korsfortecken[0]->isHidden());
-    EXPECT_TRUE(form.bfortecken[0]->isHidden());
-    EXPECT_EQ(form.Korsfortecken[0]->pos(), QPoint(84, 4 * 16 + 26 - 4));
-    EXPECT_TRUE(form.Korsfortecken[1]->isHidden());
-    EXPECT_FALSE(form.bfortecken[1]->isHidden());
-    EXPECT_EQ(form.bfortecken[1]->pos(), QPoint(100, 4 * 15 + 26 - 5));
-    EXPECT_EQ(form.Korsfortecken[1]->text(), "#");
-    EXPECT_EQ(form.bfortecken[1]->text(), "b");
-    EXPECT_EQ(form.Korsfortecken[0]->size(), QSize(9, 16));
+    EXPECT_FALSE(sharpOf(form, 0)->isHidden());
+    EXPECT_TRUE(flatOf(form, 0)->isHidden());
+    EXPECT_EQ(sharpOf(form, 0)->pos(), QPoint(84, 4 * 16 + 26 - 4));
+    EXPECT_TRUE(sharpOf(form, 1)->isHidden());
+    EXPECT_FALSE(flatOf(form, 1)->isHidden());
+    EXPECT_EQ(flatOf(form, 1)->pos(), QPoint(100, 4 * 15 + 26 - 5));
+    EXPECT_EQ(sharpOf(form, 1)->text(), "#");
+    EXPECT_EQ(flatOf(form, 1)->text(), "b");
+    EXPECT_EQ(sharpOf(form, 0)->size(), QSize(9, 16));
 
-    // Grand staff: middle C shows the element at 94, E6 draws three strokes.
-    EXPECT_FALSE(form.helpline[0]->isHidden());
-    EXPECT_EQ(form.helpline[0]->from(), QPoint(89, 94));
-    EXPECT_EQ(form.helpline[0]->to(), QPoint(104, 94));
-    EXPECT_FALSE(form.helpline[16 + 2]->isHidden());
-    EXPECT_TRUE(form.helpline[16 + 3]->isHidden());
-    std::vector<int> strokes;
-    for (const auto& s : form.surfaceStrokes())
-        strokes.push_back(s.from.y());
-    EXPECT_EQ(strokes, (std::vector<int>{46, 38, 30}));
-    EXPECT_EQ(form.surfaceStrokes()[0].from.x(), noteLeft(2) - 3);
-    EXPECT_EQ(form.surfaceStrokes()[0].to.x(), noteLeft(2) + 12);
+    // Grand staff: middle C takes the line at 94, E6 three lines above the
+    // staff, F2 none; each line 16 px across its note.
+    EXPECT_EQ(ledgerLinesOf(form, 0), (std::vector<int>{94}));
+    EXPECT_TRUE(ledgerLinesOf(form, 1).empty());
+    EXPECT_EQ(ledgerLinesOf(form, 2), (std::vector<int>{30, 38, 46}));
+    EXPECT_TRUE(ledgerLinesOf(form, 3).empty());
+    for (const auto& stroke : staffOf(form).ledgerStrokes()) {
+        EXPECT_EQ(stroke.to.x() - stroke.from.x(), 15);
+        EXPECT_EQ(stroke.to.y(), stroke.from.y());
+    }
 
     EXPECT_EQ(form.noteIndex(), 0);
     EXPECT_EQ(form.errorCount(), 0);
-    EXPECT_TRUE(form.isNoteBlinking());
-    EXPECT_EQ(form.lblSvar->text(), "Tryck på den bokstav som motsvarar rätt ton");
+    EXPECT_TRUE(staffOf(form).isNoteBlinking());
+    EXPECT_EQ(captionOf(form)->text(), "Tryck på den bokstav som motsvarar rätt ton");
 }
 
 TEST_F(MainWindow, ANewExerciseClearsTheStrokesOfTheLast) {
     random.note(0);
     form.NewExercise();
-    ASSERT_FALSE(form.surfaceStrokes().empty());
+    ASSERT_FALSE(staffOf(form).ledgerStrokes().empty());
     random.note(10);
-    form.mnuFileNew->trigger();
-    EXPECT_TRUE(form.surfaceStrokes().empty());
+    entry(form, "mnuFileNew")->trigger();
+    EXPECT_TRUE(staffOf(form).ledgerStrokes().empty());
 }
 
 TEST_F(MainWindow, ResultBoxAfterSixteenAnswersThenANewExercise) {
@@ -255,7 +256,7 @@ TEST_F(MainWindow, ResultBoxAfterSixteenAnswersThenANewExercise) {
         MessageBoxRecorder boxes;
         for (int i = 0; i < 15; ++i)
             answerAs(form, c.correct);
-        EXPECT_EQ(form.bldNot[14]->fillColor(), c.correct ? Green : Red);
+        EXPECT_EQ(noteOf(form, 14)->fillColor(), c.correct ? Green : Red);
         EXPECT_EQ(form.noteIndex(), 15);
         EXPECT_TRUE(boxes.boxes.empty());
         answerAs(form, c.correct);
@@ -267,9 +268,9 @@ TEST_F(MainWindow, ResultBoxAfterSixteenAnswersThenANewExercise) {
         // The box has been closed: sixteen new black notes.
         EXPECT_EQ(form.noteIndex(), 0);
         EXPECT_EQ(form.errorCount(), 0);
-        for (CircleShape* note : form.bldNot)
+        for (CircleShape* note : notesOf(form))
             EXPECT_EQ(note->fillColor(), Black);
-        EXPECT_TRUE(form.isNoteBlinking());
+        EXPECT_TRUE(staffOf(form).isNoteBlinking());
     }
 }
 
@@ -279,7 +280,7 @@ TEST_F(MainWindow, MixedAnswersAreCountedAndTheTimerStopsBeforeTheBox) {
     QString text;
     const MessageBoxHandler previous =
         setMessageBoxHandler([&](QWidget*, const QString&, const QString& t, MessageIcon) {
-            timerRanDuringBox = form.isNoteBlinking();
+            timerRanDuringBox = staffOf(form).isNoteBlinking();
             text = t;
         });
     for (int i = 0; i < 16; ++i)
@@ -293,10 +294,10 @@ TEST_F(MainWindow, RestartDropsTheExerciseWithoutAResult) {
     form.NewExercise();
     for (int i = 0; i < 5; ++i)
         answerAs(form, i % 2 == 0);
-    form.mnuFileNew->trigger();  // no box: the test main fails on any
+    entry(form, "mnuFileNew")->trigger();  // no box: the test main fails on any
     EXPECT_EQ(form.noteIndex(), 0);
     EXPECT_EQ(form.errorCount(), 0);
-    for (CircleShape* note : form.bldNot)
+    for (CircleShape* note : notesOf(form))
         EXPECT_EQ(note->fillColor(), Black);
 }
 
@@ -305,44 +306,44 @@ TEST_F(MainWindow, OnlyTheAskedNoteBlinks) {
     answerAs(form, true);
     answerAs(form, false);
     for (int tick = 1; tick <= 4; ++tick) {
-        form.timerNotBlink_Timer();
-        EXPECT_EQ(form.bldNot[2]->fillColor(), tick % 2 ? White : Black);
-        EXPECT_EQ(form.bldNot[0]->fillColor(), Green);
-        EXPECT_EQ(form.bldNot[1]->fillColor(), Red);
-        EXPECT_EQ(form.bldNot[3]->fillColor(), Black);
+        staffOf(form).timerNotBlink_Timer();
+        EXPECT_EQ(noteOf(form, 2)->fillColor(), tick % 2 ? White : Black);
+        EXPECT_EQ(noteOf(form, 0)->fillColor(), Green);
+        EXPECT_EQ(noteOf(form, 1)->fillColor(), Red);
+        EXPECT_EQ(noteOf(form, 3)->fillColor(), Black);
     }
-    form.timerNotBlink_Timer();  // white now
-    answerAs(form, true);        // answered while white
-    EXPECT_EQ(form.bldNot[2]->fillColor(), Green);
+    staffOf(form).timerNotBlink_Timer();  // white now
+    answerAs(form, true);                 // answered while white
+    EXPECT_EQ(noteOf(form, 2)->fillColor(), Green);
 }
 
 TEST_F(MainWindow, TheLastVisibleCheckedBandBoxStaysChecked) {
     form.show();
     for (int k = 0; k < 5; ++k) {
-        QTest::mouseClick(form.Check[k], Qt::LeftButton);
-        EXPECT_FALSE(form.Check[k]->isChecked()) << k;
+        QTest::mouseClick(bandOf(form, k), Qt::LeftButton);
+        EXPECT_FALSE(bandOf(form, k)->isChecked()) << k;
     }
-    QTest::mouseClick(form.Check[5], Qt::LeftButton);
-    EXPECT_TRUE(form.Check[5]->isChecked());
+    QTest::mouseClick(bandOf(form, 5), Qt::LeftButton);
+    EXPECT_TRUE(bandOf(form, 5)->isChecked());
     // A click makes no new exercise.
     for (int k = 0; k < 5; ++k)
-        form.Check[k]->setChecked(true);
+        bandOf(form, k)->setChecked(true);
     form.NewExercise();
     const PitchCode before = form.pitchOf(0);
     answerAs(form, true);
-    QTest::mouseClick(form.Check[0], Qt::LeftButton);
+    QTest::mouseClick(bandOf(form, 0), Qt::LeftButton);
     EXPECT_EQ(form.noteIndex(), 1);
     EXPECT_EQ(form.pitchOf(0), before);
 }
 
 TEST_F(MainWindow, OnlyCheckedBandsAreDrawn) {
     for (int k : {0, 1, 2, 4, 5})
-        form.Check[k]->setChecked(false);
+        bandOf(form, k)->setChecked(false);
     FrmHuvud seeded(clockSeededRandom());
     for (int k : {0, 1, 2, 4, 5})
-        seeded.Check[k]->setChecked(false);
-    for (QAction* clef :
-         {seeded.mnuFileClaveBoth, seeded.mnuFileClaveGKlav, seeded.mnuFileClaveFKlav}) {
+        bandOf(seeded, k)->setChecked(false);
+    for (QAction* clef : {entry(seeded, "mnuFileClaveBoth"), entry(seeded, "mnuFileClaveGKlav"),
+                          entry(seeded, "mnuFileClaveFKlav")}) {
         clef->trigger();
         for (int i = 0; i < 16; ++i) {
             EXPECT_GE(seeded.pitchOf(i), 12);
@@ -355,42 +356,35 @@ TEST_F(MainWindow, ClefCommandsShowTheirStaffAndRedraw) {
     struct Case {
         QAction* entry;
         QLabel* image;
-        std::vector<int> strokesForE6;
+        std::vector<int> linesForE6;
     };
-    // Under the bass clef the line at 94 is the middle-C element, the rest strokes.
+    // Under the bass clef E6 takes every line from middle C's at 94 up.
     std::vector<int> bassLines;
-    for (int y = 30; y <= 86; y += 8)
+    for (int y = 30; y <= 94; y += 8)
         bassLines.push_back(y);
-    const Case cases[] = {{form.mnuFileClaveFKlav, form.ImageFKlav, bassLines},
-                          {form.mnuFileClaveGKlav, form.ImageGKlav, {46, 38, 30}},
-                          {form.mnuFileClaveBoth, form.ImageBoth, {46, 38, 30}},
-                          {form.mnuFileClaveBoth, form.ImageBoth, {46, 38, 30}}};
+    const Case cases[] = {
+        {entry(form, "mnuFileClaveFKlav"), pictureOf(form, "ImageFKlav"), bassLines},
+        {entry(form, "mnuFileClaveGKlav"), pictureOf(form, "ImageGKlav"), {30, 38, 46}},
+        {entry(form, "mnuFileClaveBoth"), pictureOf(form, "ImageBoth"), {30, 38, 46}},
+        {entry(form, "mnuFileClaveBoth"), pictureOf(form, "ImageBoth"), {30, 38, 46}}};
     for (const Case& c : cases) {
         answerAs(form, true);
         random.note(0);
         c.entry->trigger();
         EXPECT_TRUE(c.entry->isChecked());
-        for (QLabel* image : {form.ImageBoth, form.ImageGKlav, form.ImageFKlav})
-            EXPECT_EQ(image->isHidden(), image != c.image);
+        for (const char* image : {"ImageBoth", "ImageGKlav", "ImageFKlav"})
+            EXPECT_EQ(pictureOf(form, image)->isHidden(), pictureOf(form, image) != c.image);
         int checkedCount = 0;
-        for (QAction* a : form.mnuFileClave->actions())
+        for (QAction* a : menuOf(form, "mnuFileClave")->actions())
             checkedCount += a->isChecked();
         EXPECT_EQ(checkedCount, 1);
         EXPECT_EQ(form.noteIndex(), 0);  // even the checked entry makes a new exercise
-        std::vector<int> strokes;
-        for (const auto& s : form.surfaceStrokes())
-            if (s.from.x() == noteLeft(0) - 3)
-                strokes.push_back(s.from.y());
-        std::sort(strokes.begin(), strokes.end());
-        std::vector<int> expected = c.strokesForE6;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(strokes, expected);
-        EXPECT_EQ(form.helpline[0]->isHidden(), c.entry != form.mnuFileClaveFKlav);
+        EXPECT_EQ(ledgerLinesOf(form, 0), c.linesForE6);
     }
 }
 
 TEST_F(MainWindow, SignCommandsToggleAndRedraw) {
-    for (QAction* entry : {form.mnuFileForteckenKors, form.mnuFileForteckenB}) {
+    for (QAction* entry : {entry(form, "mnuFileForteckenKors"), entry(form, "mnuFileForteckenB")}) {
         answerAs(form, true);
         entry->trigger();
         EXPECT_TRUE(entry->isChecked());
@@ -402,24 +396,24 @@ TEST_F(MainWindow, SignCommandsToggleAndRedraw) {
 
 TEST_F(MainWindow, MenuButtonOpensTheMenuAndHelpButtonAsksForAbout) {
     form.show();
-    QSignalSpy about(form.mnuHelpAbout, &QAction::triggered);
-    QTest::mouseClick(form.picHelp, Qt::LeftButton);
+    QSignalSpy about(entry(form, "mnuHelpAbout"), &QAction::triggered);
+    QTest::mouseClick(pictureOf(form, "picHelp"), Qt::LeftButton);
     EXPECT_EQ(about.count(), 1);
-    QTest::mouseClick(form.picMenu, Qt::LeftButton);
-    EXPECT_TRUE(form.mnuFile->isVisible());
-    form.mnuFile->hide();
+    QTest::mouseClick(pictureOf(form, "picMenu"), Qt::LeftButton);
+    EXPECT_TRUE(menuOf(form, "mnuFile")->isVisible());
+    menuOf(form, "mnuFile")->hide();
 }
 
 TEST_F(MainWindow, OnlyTheTitlePictureDragsTheWindow) {
     form.move(100, 100);
     form.show();
-    for (QWidget* surface :
-         {form.client(), static_cast<QWidget*>(form.picMenu), static_cast<QWidget*>(form.picHelp),
-          static_cast<QWidget*>(form.ImageBoth)}) {
+    for (QWidget* surface : {form.client(), static_cast<QWidget*>(pictureOf(form, "picMenu")),
+                             static_cast<QWidget*>(pictureOf(form, "picHelp")),
+                             static_cast<QWidget*>(pictureOf(form, "ImageBoth"))}) {
         QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseMove(surface, QPoint(40, 30));
         QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(40, 30));
-        form.mnuFile->hide();
+        menuOf(form, "mnuFile")->hide();
         EXPECT_EQ(form.pos(), QPoint(100, 100)) << surface->metaObject()->className();
     }
 }

@@ -13,19 +13,6 @@ std::vector<int> range(int from, int to) {
     return v;
 }
 
-// Every ledger line of a note, elements and strokes together, top to bottom
-// and without repeats.
-std::vector<int> allLines(ClefMode mode, int step) {
-    const LedgerLines lines = ledgerLinesFor(mode, step);
-    std::vector<int> all = lines.strokes;
-    if (lines.upperElement)
-        all.push_back(UpperLedgerY);
-    if (lines.middleElement)
-        all.push_back(MiddleLedgerY);
-    std::sort(all.begin(), all.end());
-    all.erase(std::unique(all.begin(), all.end()), all.end());
-    return all;
-}
 }  // namespace
 
 TEST(Staff, NotePositions) {
@@ -66,20 +53,20 @@ std::vector<int> expectedLines(ClefMode mode, int step) {
 TEST(Staff, LedgerLinesForEveryStepInEveryMode) {
     for (ClefMode mode : {ClefMode::Both, ClefMode::Treble, ClefMode::Bass})
         for (int step = 0; step <= 27; ++step)
-            EXPECT_EQ(allLines(mode, step), expectedLines(mode, step))
+            EXPECT_EQ(ledgerLinesFor(mode, step), expectedLines(mode, step))
                 << "mode " << int(mode) << " step " << step;
 }
 
 TEST(Staff, LedgerLineSpotChecks) {
-    EXPECT_EQ(ledgerLinesFor(ClefMode::Both, 16).strokes, std::vector<int>{});
-    EXPECT_TRUE(ledgerLinesFor(ClefMode::Both, 16).middleElement);
-    EXPECT_EQ(allLines(ClefMode::Both, 5), std::vector<int>{});
-    EXPECT_EQ(allLines(ClefMode::Both, 4), std::vector<int>{46});
-    EXPECT_EQ(allLines(ClefMode::Treble, 27), (std::vector<int>{86, 94, 102, 110, 118, 126, 134}));
-    EXPECT_EQ(allLines(ClefMode::Bass, 0), range(30, 94));
-    EXPECT_EQ(allLines(ClefMode::Bass, 17), std::vector<int>{});
-    EXPECT_EQ(allLines(ClefMode::Bass, 14), (std::vector<int>{86, 94}));
-    EXPECT_EQ(allLines(ClefMode::Bass, 15), std::vector<int>{94});
+    EXPECT_EQ(ledgerLinesFor(ClefMode::Both, 16), std::vector<int>{94});
+    EXPECT_EQ(ledgerLinesFor(ClefMode::Both, 5), std::vector<int>{});
+    EXPECT_EQ(ledgerLinesFor(ClefMode::Both, 4), std::vector<int>{46});
+    EXPECT_EQ(ledgerLinesFor(ClefMode::Treble, 27),
+              (std::vector<int>{86, 94, 102, 110, 118, 126, 134}));
+    EXPECT_EQ(ledgerLinesFor(ClefMode::Bass, 0), range(30, 94));
+    EXPECT_EQ(ledgerLinesFor(ClefMode::Bass, 17), std::vector<int>{});
+    EXPECT_EQ(ledgerLinesFor(ClefMode::Bass, 14), (std::vector<int>{86, 94}));
+    EXPECT_EQ(ledgerLinesFor(ClefMode::Bass, 15), std::vector<int>{94});
     EXPECT_EQ(ledgerStrokeHeights(46, Direction::Up, 0), (std::vector<int>{46, 38, 30}));
     EXPECT_EQ(ledgerStrokeHeights(86, Direction::Down, 19), (std::vector<int>{86, 94, 102}));
 }

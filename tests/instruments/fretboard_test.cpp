@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "driver.h"
 #include "fretboard.h"
 #include "instruments_fixture.h"
 
@@ -120,10 +121,10 @@ class GuitarMode : public InstrumentsTest {
 protected:
     GuitarMode() {
         form.show();
-        form.mnuFileInsGitarr->trigger();
+        entry(form, "mnuFileInsGitarr")->trigger();
     }
     QLabel* shownNeck() const {
-        return form.picGitarr[0]->isVisible() ? form.picGitarr[0] : form.picGitarr[1];
+        return neckOf(form, 0)->isVisible() ? neckOf(form, 0) : neckOf(form, 1);
     }
     void click(Qt::MouseButton button, QPoint at) {
         QTest::mouseClick(form.windowHandle(), button, {}, shownNeck()->mapTo(&form, at));
@@ -143,15 +144,15 @@ struct PressSpy : QObject {
 
 TEST_F(GuitarMode, AnyPlaceThatSoundsTheNoteIsRight) {
     ask({12, 12, 20, 20, 20});
-    click(Qt::LeftButton, {380 - 160, 100 - 30});  // picture 1: string 1, fret 5
-    click(Qt::LeftButton, {380 - 305, 100 - 38});  // string 2, open
-    form.mnuFileRotateGitarr->trigger();           // picture 0
-    click(Qt::LeftButton, {190, 54});              // string 4, fret 4
-    click(Qt::RightButton, {305, 62});             // string 5, open: any button answers
-    click(Qt::MiddleButton, {305, 54});            // string 4, open: G4, wrong
+    click(Qt::LeftButton, {380 - 160, 100 - 30});   // picture 1: string 1, fret 5
+    click(Qt::LeftButton, {380 - 305, 100 - 38});   // string 2, open
+    entry(form, "mnuFileRotateGitarr")->trigger();  // picture 0
+    click(Qt::LeftButton, {190, 54});               // string 4, fret 4
+    click(Qt::RightButton, {305, 62});              // string 5, open: any button answers
+    click(Qt::MiddleButton, {305, 54});             // string 4, open: G4, wrong
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(form.bldNot[i]->fillColor(), Green) << i;
-    EXPECT_EQ(form.bldNot[4]->fillColor(), Red);
+        EXPECT_EQ(noteOf(form, i)->fillColor(), Green) << i;
+    EXPECT_EQ(noteOf(form, 4)->fillColor(), Red);
     EXPECT_EQ(form.errorCount(), 1);
 }
 
@@ -159,7 +160,7 @@ TEST_F(GuitarMode, OffTheStringsNothingHappens) {
     // A press that reached the main window's surface would start dragging it.
     PressSpy spy;
     form.client()->installEventFilter(&spy);
-    form.mnuFileRotateGitarr->trigger();
+    entry(form, "mnuFileRotateGitarr")->trigger();
     ask({9});
     click(Qt::LeftButton, {40, 50});
     click(Qt::RightButton, {150, 75});
@@ -179,7 +180,7 @@ TEST_F(GuitarMode, TheCrossHairShowsOverTheStrings) {
         {{64, 74}, Qt::ArrowCursor},  {{200, 75}, Qt::ArrowCursor}, {{200, 27}, Qt::CrossCursor},
     };
     for (const Case& c : cases) {
-        QTest::mouseMove(form.picGitarr[1], c.at);
-        EXPECT_EQ(form.picGitarr[1]->cursor().shape(), c.cursor) << c.at.x() << ", " << c.at.y();
+        QTest::mouseMove(neckOf(form, 1), c.at);
+        EXPECT_EQ(neckOf(form, 1)->cursor().shape(), c.cursor) << c.at.x() << ", " << c.at.y();
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "driver.h"
 #include "instruments_fixture.h"
 #include "recorders.h"
 
@@ -87,11 +88,11 @@ TEST_F(PianoWindow, EveryKeyStandsInItsPlaceAndAnswersItsPitch) {
         form.NewExercise();
         ask({key.code, key.code});
         QTest::mouseClick(key.button, Qt::LeftButton);
-        EXPECT_EQ(form.bldNot[0]->fillColor(), Green);
+        EXPECT_EQ(noteOf(form, 0)->fillColor(), Green);
         // Any other key is wrong.
         QTest::mouseClick(key.button == piano->vit[0] ? piano->vit[1] : piano->vit[0],
                           Qt::LeftButton);
-        EXPECT_EQ(form.bldNot[1]->fillColor(), Red);
+        EXPECT_EQ(noteOf(form, 1)->fillColor(), Red);
         EXPECT_EQ(form.errorCount(), 1);
         blinkTicks(11);
     }
@@ -153,7 +154,7 @@ TEST_F(PianoWindow, ARightAnswerLeavesTheBlinkRunning) {
     QTest::mouseClick(piano->vit[0], Qt::LeftButton);
     blinkTicks(3);
     QTest::mouseClick(piano->vit[17], Qt::LeftButton);
-    EXPECT_EQ(form.bldNot[1]->fillColor(), Green);
+    EXPECT_EQ(noteOf(form, 1)->fillColor(), Green);
     EXPECT_EQ(piano->vit[11]->backColor(), Red);
     EXPECT_EQ(piano->vit[17]->backColor(), White);
     blinkTicks(7);
@@ -174,7 +175,7 @@ TEST_F(PianoWindow, AMissOnTheSixteenthNoteBlinksOnThroughTheResultAndTheNextExe
     setMessageBoxHandler(
         [&](QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
             boxes.boxes.push_back({parent, title, text, icon});
-            EXPECT_EQ(form.bldNot[15]->fillColor(), Red);
+            EXPECT_EQ(noteOf(form, 15)->fillColor(), Red);
             blinkingUnderBox = piano->blinkingKey() == piano->svart[11];
             blinkTicks(1);  // the box is modal, but the timer goes on
             tickedUnderBox = piano->svart[11]->backColor();

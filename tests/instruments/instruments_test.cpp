@@ -4,7 +4,7 @@
 #include <QTest>
 #include <ostream>
 
-#include "answer_as.h"
+#include "driver.h"
 #include "instruments_fixture.h"
 
 namespace {
@@ -24,30 +24,30 @@ protected:
         }
     };
     Arrangement arrangement() const {
-        return {form.mnuFileInsPiano->isChecked(),
-                form.mnuFileInsGitarr->isChecked(),
-                form.mnuFileInsNotnamn->isChecked(),
-                !form.picGitarr[0]->isHidden(),
-                !form.picGitarr[1]->isHidden(),
-                !form.txtNotnamn->isHidden() && !form.lblSvar->isHidden(),
-                form.mnuFileFortecken->menuAction()->isVisible(),
-                form.mnuFileRotateGitarr->isVisible(),
-                !form.Check[5]->isHidden(),
-                form.Check[5]->isChecked()};
+        return {entry(form, "mnuFileInsPiano")->isChecked(),
+                entry(form, "mnuFileInsGitarr")->isChecked(),
+                entry(form, "mnuFileInsNotnamn")->isChecked(),
+                !neckOf(form, 0)->isHidden(),
+                !neckOf(form, 1)->isHidden(),
+                !noteNameBoxOf(form)->isHidden() && !captionOf(form)->isHidden(),
+                menuOf(form, "mnuFileFortecken")->menuAction()->isVisible(),
+                entry(form, "mnuFileRotateGitarr")->isVisible(),
+                !bandOf(form, 5)->isHidden(),
+                bandOf(form, 5)->isChecked()};
     }
     // A half-answered exercise with some bands switched off, which every command replaces.
     void answerSome() {
-        form.Check[1]->setChecked(false);
-        form.Check[3]->setChecked(false);
+        bandOf(form, 1)->setChecked(false);
+        bandOf(form, 3)->setChecked(false);
         answerAs(form, true);
         answerAs(form, false);
     }
     void expectNewExercise() {
         EXPECT_EQ(form.noteIndex(), 0);
         EXPECT_EQ(form.errorCount(), 0);
-        EXPECT_EQ(form.bldNot[0]->fillColor(), Black);
+        EXPECT_EQ(noteOf(form, 0)->fillColor(), Black);
         for (int k = 0; k < 5; ++k)
-            EXPECT_TRUE(form.Check[k]->isChecked()) << k;
+            EXPECT_TRUE(bandOf(form, k)->isChecked()) << k;
     }
 };
 
@@ -65,22 +65,22 @@ TEST_F(InstrumentChoice, EachCommandArrangesTheWindowForItsInstrument) {
         A after;
     };
     const Step sequence[] = {
-        {form.mnuFileInsPiano, piano},
-        {form.mnuFileInsGitarr, gitarr},
-        {form.mnuFileInsGitarr, gitarr},
-        {form.mnuFileInsNotnamn, notnamnAfterGitarr},
-        {form.mnuFileInsNotnamn, notnamnAfterGitarr},
-        {form.mnuFileInsPiano, piano},
-        {form.mnuFileInsNotnamn, notnamn},
-        {form.mnuFileInsGitarr, gitarr},
-        {form.mnuFileInsPiano, piano},
+        {entry(form, "mnuFileInsPiano"), piano},
+        {entry(form, "mnuFileInsGitarr"), gitarr},
+        {entry(form, "mnuFileInsGitarr"), gitarr},
+        {entry(form, "mnuFileInsNotnamn"), notnamnAfterGitarr},
+        {entry(form, "mnuFileInsNotnamn"), notnamnAfterGitarr},
+        {entry(form, "mnuFileInsPiano"), piano},
+        {entry(form, "mnuFileInsNotnamn"), notnamn},
+        {entry(form, "mnuFileInsGitarr"), gitarr},
+        {entry(form, "mnuFileInsPiano"), piano},
     };
     EXPECT_EQ(arrangement(), piano);  // as the main window starts
     for (const Step& step : sequence) {
         SCOPED_TRACE(step.command->text().toStdString() + " after " +
-                     (form.mnuFileInsPiano->isChecked()    ? "piano"
-                      : form.mnuFileInsGitarr->isChecked() ? "guitar"
-                                                           : "note names"));
+                     (entry(form, "mnuFileInsPiano")->isChecked()    ? "piano"
+                      : entry(form, "mnuFileInsGitarr")->isChecked() ? "guitar"
+                                                                     : "note names"));
         answerSome();
         step.command->trigger();
         EXPECT_EQ(arrangement(), step.after);
@@ -90,74 +90,74 @@ TEST_F(InstrumentChoice, EachCommandArrangesTheWindowForItsInstrument) {
 }
 
 TEST_F(InstrumentChoice, TheLowestBandAfterTheGuitar) {
-    form.mnuFileInsGitarr->trigger();
-    form.mnuFileInsNotnamn->trigger();
-    EXPECT_TRUE(form.Check[5]->isHidden());  // hidden, but checked by MakeAllChecked
-    EXPECT_TRUE(form.Check[5]->isChecked());
+    entry(form, "mnuFileInsGitarr")->trigger();
+    entry(form, "mnuFileInsNotnamn")->trigger();
+    EXPECT_TRUE(bandOf(form, 5)->isHidden());  // hidden, but checked by MakeAllChecked
+    EXPECT_TRUE(bandOf(form, 5)->isChecked());
 
-    form.mnuFileInsGitarr->trigger();
-    form.mnuFileInsPiano->trigger();
-    EXPECT_FALSE(form.Check[5]->isHidden());
-    EXPECT_TRUE(form.Check[5]->isChecked());
+    entry(form, "mnuFileInsGitarr")->trigger();
+    entry(form, "mnuFileInsPiano")->trigger();
+    EXPECT_FALSE(bandOf(form, 5)->isHidden());
+    EXPECT_TRUE(bandOf(form, 5)->isChecked());
 }
 
 TEST_F(InstrumentChoice, NoteNamesSwitchSharpsAndFlatsOffUntilTheUserSwitchesThemOn) {
-    for (QAction* next : {form.mnuFileInsPiano, form.mnuFileInsGitarr}) {
-        form.mnuFileForteckenKors->trigger();
-        form.mnuFileForteckenB->trigger();
-        ASSERT_TRUE(form.mnuFileForteckenKors->isChecked());
-        form.mnuFileInsNotnamn->trigger();
-        EXPECT_FALSE(form.mnuFileForteckenKors->isChecked());
-        EXPECT_FALSE(form.mnuFileForteckenB->isChecked());
+    for (QAction* next : {entry(form, "mnuFileInsPiano"), entry(form, "mnuFileInsGitarr")}) {
+        entry(form, "mnuFileForteckenKors")->trigger();
+        entry(form, "mnuFileForteckenB")->trigger();
+        ASSERT_TRUE(entry(form, "mnuFileForteckenKors")->isChecked());
+        entry(form, "mnuFileInsNotnamn")->trigger();
+        EXPECT_FALSE(entry(form, "mnuFileForteckenKors")->isChecked());
+        EXPECT_FALSE(entry(form, "mnuFileForteckenB")->isChecked());
         next->trigger();
-        EXPECT_FALSE(form.mnuFileForteckenKors->isChecked());
-        EXPECT_FALSE(form.mnuFileForteckenB->isChecked());
-        EXPECT_TRUE(form.mnuFileFortecken->menuAction()->isVisible());
+        EXPECT_FALSE(entry(form, "mnuFileForteckenKors")->isChecked());
+        EXPECT_FALSE(entry(form, "mnuFileForteckenB")->isChecked());
+        EXPECT_TRUE(menuOf(form, "mnuFileFortecken")->menuAction()->isVisible());
     }
 }
 
 TEST_F(InstrumentChoice, TheNeckKeepsItsTurnAcrossInstruments) {
-    form.mnuFileInsGitarr->trigger();
-    EXPECT_TRUE(form.picGitarr[0]->isHidden());
-    EXPECT_FALSE(form.picGitarr[1]->isHidden());
+    entry(form, "mnuFileInsGitarr")->trigger();
+    EXPECT_TRUE(neckOf(form, 0)->isHidden());
+    EXPECT_FALSE(neckOf(form, 1)->isHidden());
 
-    form.mnuFileRotateGitarr->trigger();
-    EXPECT_TRUE(form.mnuFileRotateGitarr->isChecked());
-    EXPECT_FALSE(form.picGitarr[0]->isHidden());
-    EXPECT_TRUE(form.picGitarr[1]->isHidden());
+    entry(form, "mnuFileRotateGitarr")->trigger();
+    EXPECT_TRUE(entry(form, "mnuFileRotateGitarr")->isChecked());
+    EXPECT_FALSE(neckOf(form, 0)->isHidden());
+    EXPECT_TRUE(neckOf(form, 1)->isHidden());
 
-    for (QAction* away : {form.mnuFileInsNotnamn, form.mnuFileInsPiano}) {
+    for (QAction* away : {entry(form, "mnuFileInsNotnamn"), entry(form, "mnuFileInsPiano")}) {
         away->trigger();
-        EXPECT_TRUE(form.mnuFileRotateGitarr->isChecked());
-        EXPECT_TRUE(form.picGitarr[0]->isHidden());
-        form.mnuFileInsGitarr->trigger();
-        EXPECT_FALSE(form.picGitarr[0]->isHidden());
-        EXPECT_TRUE(form.picGitarr[1]->isHidden());
+        EXPECT_TRUE(entry(form, "mnuFileRotateGitarr")->isChecked());
+        EXPECT_TRUE(neckOf(form, 0)->isHidden());
+        entry(form, "mnuFileInsGitarr")->trigger();
+        EXPECT_FALSE(neckOf(form, 0)->isHidden());
+        EXPECT_TRUE(neckOf(form, 1)->isHidden());
     }
 
-    form.mnuFileRotateGitarr->trigger();
-    EXPECT_FALSE(form.mnuFileRotateGitarr->isChecked());
-    EXPECT_TRUE(form.picGitarr[0]->isHidden());
-    EXPECT_FALSE(form.picGitarr[1]->isHidden());
+    entry(form, "mnuFileRotateGitarr")->trigger();
+    EXPECT_FALSE(entry(form, "mnuFileRotateGitarr")->isChecked());
+    EXPECT_TRUE(neckOf(form, 0)->isHidden());
+    EXPECT_FALSE(neckOf(form, 1)->isHidden());
 }
 
 TEST_F(InstrumentChoice, NoteNamesTakeTheKeyboardFocusWithThePrompt) {
     form.show();
-    form.mnuFileInsNotnamn->trigger();
-    EXPECT_EQ(form.focusWidget(), form.txtNotnamn);
-    EXPECT_TRUE(form.lblSvar->isVisible());
-    EXPECT_EQ(form.lblSvar->text(), "Tryck på den bokstav som motsvarar rätt ton");
-    EXPECT_EQ(form.txtNotnamn->text(), "");
+    entry(form, "mnuFileInsNotnamn")->trigger();
+    EXPECT_EQ(form.focusWidget(), noteNameBoxOf(form));
+    EXPECT_TRUE(captionOf(form)->isVisible());
+    EXPECT_EQ(captionOf(form)->text(), "Tryck på den bokstav som motsvarar rätt ton");
+    EXPECT_EQ(noteNameBoxOf(form)->text(), "");
 }
 
 TEST_F(InstrumentChoice, LeavingThePianoClosesItsWindow) {
-    for (QAction* away : {form.mnuFileInsGitarr, form.mnuFileInsNotnamn}) {
+    for (QAction* away : {entry(form, "mnuFileInsGitarr"), entry(form, "mnuFileInsNotnamn")}) {
         FrmKlavier* piano = openKeyboard();
         away->trigger();
         EXPECT_TRUE(piano->isClosing());
         while (keyboard())
             piano->TimerUnload_Timer();
-        form.mnuFileInsPiano->trigger();
+        entry(form, "mnuFileInsPiano")->trigger();
         ASSERT_TRUE(keyboard());
         EXPECT_TRUE(keyboard()->isOpening());
         EXPECT_EQ(keyboard()->Height(), 0);
@@ -167,11 +167,11 @@ TEST_F(InstrumentChoice, LeavingThePianoClosesItsWindow) {
 
 TEST_F(InstrumentChoice, WithoutThePianoCheckedTheKeyboardIsLeftAlone) {
     FrmKlavier* piano = openKeyboard();
-    form.mnuFileInsNotnamn->trigger();
+    entry(form, "mnuFileInsNotnamn")->trigger();
     piano->TimerUnload_Timer();
     piano->TimerUnload_Timer();
-    form.mnuFileInsGitarr->trigger();
-    form.mnuFileInsNotnamn->trigger();
+    entry(form, "mnuFileInsGitarr")->trigger();
+    entry(form, "mnuFileInsNotnamn")->trigger();
     EXPECT_EQ(keyboard(), piano);
     EXPECT_TRUE(piano->isClosing());
     EXPECT_EQ(piano->Height(), 2160 - 240);
@@ -179,13 +179,13 @@ TEST_F(InstrumentChoice, WithoutThePianoCheckedTheKeyboardIsLeftAlone) {
 
 TEST_F(InstrumentChoice, ThePianoChosenWhileItsWindowClosesKeepsItOpen) {
     FrmKlavier* piano = openKeyboard();
-    form.mnuFileInsGitarr->trigger();
+    entry(form, "mnuFileInsGitarr")->trigger();
     for (int k = 0; k < 5; ++k)
         piano->TimerUnload_Timer();
     ASSERT_EQ(piano->Height(), 2160 - 600);
 
-    form.mnuFileInsPiano->trigger();
-    EXPECT_TRUE(form.mnuFileInsPiano->isChecked());
+    entry(form, "mnuFileInsPiano")->trigger();
+    EXPECT_TRUE(entry(form, "mnuFileInsPiano")->isChecked());
     EXPECT_EQ(keyboard(), piano);
     EXPECT_FALSE(piano->isClosing());
     // It grows back to its full height from where it was.

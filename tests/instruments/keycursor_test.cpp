@@ -6,6 +6,7 @@
 #include <QTest>
 #include <vector>
 
+#include "driver.h"
 #include "instruments_fixture.h"
 #include "keycursor.h"
 #include "translation.h"
@@ -123,11 +124,11 @@ TEST_F(KeyboardPlaying, PianoAnswersWithTheCursorKeyAsAClick) {
     EXPECT_TRUE(piano->keyOf(15)->hasCursorFrame());
     EXPECT_FALSE(piano->keyOf(14.5)->hasCursorFrame());
     QTest::keyClick(&form, Qt::Key_Return);
-    EXPECT_EQ(form.bldNot[0]->fillColor(), Green);
+    EXPECT_EQ(noteOf(form, 0)->fillColor(), Green);
 
     // A miss blinks the right key, as a click does; the cursor stays.
     QTest::keyClick(&form, Qt::Key_Space);
-    EXPECT_EQ(form.bldNot[1]->fillColor(), Red);
+    EXPECT_EQ(noteOf(form, 1)->fillColor(), Red);
     EXPECT_EQ(piano->blinkingKey(), piano->keyOf(14));
     EXPECT_EQ(piano->cursorPitch(), 15);
 
@@ -146,14 +147,14 @@ TEST_F(KeyboardPlaying, AnOpenedKeyboardStartsOnC4) {
 }
 
 TEST_F(KeyboardPlaying, NeckAnswersWhereTheCursorStands) {
-    form.arrangeFor(Instrument::Guitar);
+    form.options().chooseInstrument(Instrument::Guitar);
     ask({FretPitch[2][2]});  // string 3 at fret 2
     for (int key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up})
         QTest::keyClick(&form, Qt::Key(key));
     EXPECT_EQ(instruments.neck().cursor().fret, 2);
     EXPECT_EQ(instruments.neck().cursor().string, 3);
     QTest::keyClick(&form, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(form.bldNot[0]->fillColor(), Green);
+    EXPECT_EQ(noteOf(form, 0)->fillColor(), Green);
 
     // Turned, the neck's Right goes towards the headstock.
     form.options().setNeckRotated(true);
@@ -180,29 +181,29 @@ TEST_F(KeyboardPlaying, TheNeckCursorNamesItsStringAsGuitaristsDo) {
          {K::Key_Home, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Right},
          "String 1, fret 1: F5"},
     };
-    form.arrangeFor(Instrument::Guitar);
+    form.options().chooseInstrument(Instrument::Guitar);
     for (const auto& c : cases) {
         const ProgramTranslation translation(QString::fromLatin1(c.language));
         ASSERT_TRUE(translation.isLoaded()) << c.language;
         for (Qt::Key key : c.keys)
             QTest::keyClick(&form, key);
         EXPECT_EQ(instruments.neck().cursorText(), QString::fromUtf8(c.words)) << c.words;
-        for (QLabel* neck : form.picGitarr)
+        for (QLabel* neck : {neckOf(form, 0), neckOf(form, 1)})
             EXPECT_EQ(neck->accessibleDescription(), QString::fromUtf8(c.words)) << c.words;
     }
 }
 
 TEST_F(KeyboardPlaying, NoteNamesLeaveTheKeysAlone) {
-    form.arrangeFor(Instrument::NoteNames);
+    form.options().chooseInstrument(Instrument::NoteNames);
     ask({14});
     QTest::keyClick(&form, Qt::Key_Space);
     QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_EQ(form.noteIndex(), 0);
-    EXPECT_EQ(form.bldNot[0]->fillColor(), Black);
+    EXPECT_EQ(noteOf(form, 0)->fillColor(), Black);
 }
 
 TEST_F(KeyboardPlaying, ModifiedKeysAreNotCursorKeys) {
-    form.arrangeFor(Instrument::Guitar);
+    form.options().chooseInstrument(Instrument::Guitar);
     QTest::keyClick(&form, Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(instruments.neck().cursor().fret, 0);
 }

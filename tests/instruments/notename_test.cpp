@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "driver.h"
 #include "instruments_fixture.h"
 #include "recorders.h"
 
@@ -10,10 +11,10 @@ namespace {
 
 class NoteNames : public InstrumentsTest {
 protected:
-    NoteNames() { form.mnuFileInsNotnamn->trigger(); }
+    NoteNames() { entry(form, "mnuFileInsNotnamn")->trigger(); }
 
     void type(Qt::Key key, const QString& text) {
-        QTest::sendKeyEvent(QTest::Click, form.txtNotnamn, key, text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, noteNameBoxOf(form), key, text, Qt::NoModifier);
     }
 };
 
@@ -69,10 +70,10 @@ TEST_F(NoteNames, EveryCharacterIsOneJudgedAnswer) {
         form.NewExercise();
         ask({c.asked});
         type(c.key, c.text);
-        EXPECT_EQ(form.txtNotnamn->text(), c.shown);
-        EXPECT_EQ(form.lblSvar->text(), c.caption);
-        EXPECT_EQ(form.lblSvar->size(), form.lblSvar->sizeHint());
-        EXPECT_EQ(form.bldNot[0]->fillColor(), c.correct ? Green : Red);
+        EXPECT_EQ(noteNameBoxOf(form)->text(), c.shown);
+        EXPECT_EQ(captionOf(form)->text(), c.caption);
+        EXPECT_EQ(captionOf(form)->size(), captionOf(form)->sizeHint());
+        EXPECT_EQ(noteOf(form, 0)->fillColor(), c.correct ? Green : Red);
         EXPECT_EQ(form.errorCount(), c.correct ? 0 : 1);
         EXPECT_EQ(form.noteIndex(), 1);
     }
@@ -87,23 +88,23 @@ TEST_F(NoteNames, KeysThatTypeNothingAreNoAnswer) {
     }
     EXPECT_EQ(form.noteIndex(), 0);
     EXPECT_EQ(form.errorCount(), 0);
-    EXPECT_EQ(form.txtNotnamn->text(), "");
-    EXPECT_EQ(form.lblSvar->text(), Prompt);
+    EXPECT_EQ(noteNameBoxOf(form)->text(), "");
+    EXPECT_EQ(captionOf(form)->text(), Prompt);
 }
 
 TEST_F(NoteNames, QuickKeysAnswerConsecutiveNotesAndTheBoxKeepsTheLast) {
     ask({14, 15, 16});
-    QTest::keyClick(form.txtNotnamn, 'c');
-    QTest::keyClick(form.txtNotnamn, 'A');  // upper case through QTest needs the char overload
+    QTest::keyClick(noteNameBoxOf(form), 'c');
+    QTest::keyClick(noteNameBoxOf(form), 'A');  // upper case through QTest needs the char overload
     // A key held down answers once for every repeat.
-    QTest::sendKeyEvent(QTest::Press, form.txtNotnamn, Qt::Key_E, QStringLiteral("e"),
+    QTest::sendKeyEvent(QTest::Press, noteNameBoxOf(form), Qt::Key_E, QStringLiteral("e"),
                         Qt::NoModifier);
-    EXPECT_EQ(form.txtNotnamn->text(), "E");
+    EXPECT_EQ(noteNameBoxOf(form)->text(), "E");
     EXPECT_EQ(form.noteIndex(), 3);
     EXPECT_EQ(form.errorCount(), 1);
-    EXPECT_EQ(form.bldNot[0]->fillColor(), Green);
-    EXPECT_EQ(form.bldNot[1]->fillColor(), Red);
-    EXPECT_EQ(form.bldNot[2]->fillColor(), Green);
+    EXPECT_EQ(noteOf(form, 0)->fillColor(), Green);
+    EXPECT_EQ(noteOf(form, 1)->fillColor(), Red);
+    EXPECT_EQ(noteOf(form, 2)->fillColor(), Green);
 }
 
 TEST_F(NoteNames, TheSixteenthKeyShowsItsVerdictUnderTheResultThenThePrompt) {
@@ -113,21 +114,21 @@ TEST_F(NoteNames, TheSixteenthKeyShowsItsVerdictUnderTheResultThenThePrompt) {
     setMessageBoxHandler(
         [&](QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
             boxes.boxes.push_back({parent, title, text, icon});
-            captionUnderBox = form.lblSvar->text();
-            boxUnderBox = form.txtNotnamn->text();
+            captionUnderBox = captionOf(form)->text();
+            boxUnderBox = noteNameBoxOf(form)->text();
         });
     const char* typed = "CDEFGABCDEFGAHCA";  // the last one wrong: D is asked
     for (const char* key = typed; *key; ++key)
-        QTest::keyClick(form.txtNotnamn, *key);
+        QTest::keyClick(noteNameBoxOf(form), *key);
 
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, "Resultat");
     EXPECT_EQ(boxes.boxes[0].text, "15/16");
     EXPECT_EQ(captionUnderBox, wrong("D"));
     EXPECT_EQ(boxUnderBox, "A");
-    EXPECT_EQ(form.lblSvar->text(), Prompt);
-    EXPECT_EQ(form.lblSvar->size(), form.lblSvar->sizeHint());
-    EXPECT_EQ(form.txtNotnamn->text(), "");
+    EXPECT_EQ(captionOf(form)->text(), Prompt);
+    EXPECT_EQ(captionOf(form)->size(), captionOf(form)->sizeHint());
+    EXPECT_EQ(noteNameBoxOf(form)->text(), "");
     EXPECT_EQ(form.noteIndex(), 0);
     EXPECT_EQ(form.errorCount(), 0);
 }

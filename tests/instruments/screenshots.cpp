@@ -12,7 +12,7 @@
 #include <QTest>
 #include <random>
 
-#include "answer_as.h"
+#include "driver.h"
 #include "fonts.h"
 #include "frmhuvud.h"
 #include "instruments.h"
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     bool saved = true;
 
     // Piano: two right answers and a miss, the right key in its first red flash.
-    form.mnuFileInsPiano->trigger();
+    entry(form, "mnuFileInsPiano")->trigger();
     FrmKlavier* piano = instruments.piano().frmKlavier();
     while (piano->isOpening())
         piano->TimerLoad_Timer();
@@ -93,10 +93,10 @@ int main(int argc, char** argv) {
 
     // Guitar, both ways round: a few answers on the neck.
     const QSize mainShot = form.size() + QSize(2 * margin, 2 * margin);
-    form.mnuFileInsGitarr->trigger();
+    entry(form, "mnuFileInsGitarr")->trigger();
     for (bool turned : {false, true}) {
         if (turned)
-            form.mnuFileRotateGitarr->trigger();
+            entry(form, "mnuFileRotateGitarr")->trigger();
         form.NewExercise();
         for (int k = 0; k < 3; ++k)
             answerAs(form, k != 1);
@@ -105,10 +105,10 @@ int main(int argc, char** argv) {
     }
 
     // Note names: two right letters, then a wrong one with its verdict.
-    form.mnuFileInsNotnamn->trigger();
-    QTest::keyClick(form.txtNotnamn, NoteLetter(form.currentPitch()).at(0).toLatin1());
-    QTest::keyClick(form.txtNotnamn, NoteLetter(form.currentPitch()).at(0).toLatin1());
-    QTest::keyClick(form.txtNotnamn, NoteLetter(form.currentPitch()) == u"A" ? 'G' : 'A');
+    entry(form, "mnuFileInsNotnamn")->trigger();
+    QTest::keyClick(noteNameBoxOf(form), NoteLetter(form.currentPitch()).at(0).toLatin1());
+    QTest::keyClick(noteNameBoxOf(form), NoteLetter(form.currentPitch()).at(0).toLatin1());
+    QTest::keyClick(noteNameBoxOf(form), NoteLetter(form.currentPitch()) == u"A" ? 'G' : 'A');
     saved &= save(onDesktop(mainShot, {{&form, QPoint(margin, margin)}}), folder,
                   QStringLiteral("notnamn.png"));
 

@@ -16,8 +16,9 @@
 #include <functional>
 #include <initializer_list>
 
-#include "answer_as.h"
 #include "chordviewer.h"
+#include "companionrules.h"
+#include "driver.h"
 #include "frmhuvud.h"
 #include "instruments.h"
 #include "jack_fixture.h"
@@ -69,6 +70,11 @@ protected:
             keyboard()->TimerLoad_Timer();
     }
 
+    MidiAnswersJack() {
+        shell.addCompanion(instruments.piano(), keyboardRule(form.options()));
+        shell.addCompanion(chords, chordViewerRule(form.options()));
+    }
+
     void start() {
         QSignalSpy ready(&input, &MidiInput::ready);
         input.start();
@@ -117,7 +123,7 @@ protected:
                                WaitMilliseconds);
     }
 
-    QColor noteColour(int note) const { return form.bldNot[note]->fillColor(); }
+    QColor noteColour(int note) const { return noteOf(form, note)->fillColor(); }
     PianoKey* key(PitchCode code) {
         const KeyRef ref = *keyOfPitch(code);
         return ref.black ? keyboard()->svart[ref.index] : keyboard()->vit[ref.index];
@@ -127,8 +133,7 @@ protected:
     FrmHuvud form{[] { return 0.5; }};
     Instruments instruments{form};
     ChordViewer chords{form};
-    WindowShell shell{form, instruments.piano(), chords,
-                      Desktop{[] { return 768.0 * 15; }, [] { return false; }, [](int) {}}};
+    WindowShell shell{form, Desktop{[] { return 768.0 * 15; }, [] { return false; }, [](int) {}}};
     MidiInput input;
     // Each key going down reads the clock once: keys go down a second apart
     // unless a test strikes them closer together.

@@ -147,7 +147,7 @@ TEST_F(FrmStatistikTest, TheChartShowsTheLatestRounds) {
         }
     }
     FrmStatistik frm(stats);
-    const std::vector<Round>& shown = frm.picOmgangar->rounds();
+    const std::vector<RoundScore>& shown = frm.picOmgangar->rounds();
     ASSERT_EQ(shown.size(), size_t(RoundChart::Shown));
     EXPECT_EQ(shown.front().score, 3);
     EXPECT_EQ(shown.back().score, 1);  // the nineteenth round, 18 % 17 right

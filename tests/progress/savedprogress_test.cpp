@@ -10,12 +10,12 @@
 
 #include <cmath>
 
-#include "answer_as.h"
 #include "choicesfile.h"
+#include "driver.h"
 #include "frmhuvud.h"
 #include "historyline.h"
-#include "notenameentry.h"
 #include "historyrounds.h"
+#include "notenameentry.h"
 #include "recorders.h"
 #include "savedprogress.h"
 #include "statisticsviewer.h"
@@ -94,12 +94,13 @@ struct WarningRecorder {
 };
 
 void expectFirstStart(const FrmHuvud& form) {
-    EXPECT_TRUE(form.mnuFileInsPiano->isChecked());
-    EXPECT_TRUE(form.mnuFileClaveBoth->isChecked());
-    for (QAction* unchecked : {form.mnuFileForteckenKors, form.mnuFileForteckenB,
-                               form.mnuFileRotateGitarr, form.mnuFileSvaga, form.mnuFileLjud})
+    EXPECT_TRUE(entry(form, "mnuFileInsPiano")->isChecked());
+    EXPECT_TRUE(entry(form, "mnuFileClaveBoth")->isChecked());
+    for (QAction* unchecked : {entry(form, "mnuFileForteckenKors"),
+                               entry(form, "mnuFileForteckenB"), entry(form, "mnuFileRotateGitarr"),
+                               entry(form, "mnuFileSvaga"), entry(form, "mnuFileLjud")})
         EXPECT_FALSE(unchecked->isChecked()) << unchecked->text().toStdString();
-    for (QCheckBox* band : form.Check)
+    for (QCheckBox* band : bandsOf(form))
         EXPECT_TRUE(band->isChecked() && !band->isHidden());
 }
 
@@ -107,14 +108,14 @@ void expectFirstStart(const FrmHuvud& form) {
 
 TEST_F(SavedProgressTest, NothingIsWrittenUntilSavingIsChosen) {
     start();
-    EXPECT_FALSE(form.mnuFileSpara->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileSpara")->isChecked());
     for (int i = 0; i < 3; ++i)
         answerAs(form, true);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).path()));
     EXPECT_EQ(saved->answers().size(), 3u);
 
-    form.mnuFileSpara->trigger();
-    EXPECT_TRUE(form.mnuFileSpara->isChecked());
+    entry(form, "mnuFileSpara")->trigger();
+    EXPECT_TRUE(entry(form, "mnuFileSpara")->isChecked());
     EXPECT_EQ(contents(path), Header);
     answerAs(form, true);
     answerAs(form, false);
@@ -132,7 +133,7 @@ TEST_F(SavedProgressTest, AnExistingFileIsTheSettingAndItsAnswersAreShown) {
               "garbage\n"
               "2026-12-13T08:15:32.0");  // a torn last line
     start();
-    EXPECT_TRUE(form.mnuFileSpara->isChecked());
+    EXPECT_TRUE(entry(form, "mnuFileSpara")->isChecked());
     loadSaved();
     EXPECT_EQ(saved->answers().size(), 2u);
     EXPECT_EQ(saved->skippedLines(), 2);
@@ -149,11 +150,11 @@ TEST_F(SavedProgressTest, StoppingAsksFirstAndNoKeepsEverything) {
     start();
     for (const bool yes : {false, true}) {
         questions.answer = yes;
-        form.mnuFileSpara->trigger();
+        entry(form, "mnuFileSpara")->trigger();
         ASSERT_FALSE(questions.questions.empty());
         EXPECT_EQ(questions.questions.back(),
                   QStringLiteral("Sluta spara och radera dina sparade framsteg?"));
-        EXPECT_EQ(form.mnuFileSpara->isChecked(), !yes);
+        EXPECT_EQ(entry(form, "mnuFileSpara")->isChecked(), !yes);
         EXPECT_EQ(QFile::exists(path), !yes);
     }
     EXPECT_EQ(questions.questions.size(), 2u);
@@ -162,12 +163,12 @@ TEST_F(SavedProgressTest, StoppingAsksFirstAndNoKeepsEverything) {
 TEST_F(SavedProgressTest, AFolderInTheFilesPlaceGivesOneBoxAndSavingGoesOff) {
     QDir().mkpath(path);
     start();
-    EXPECT_TRUE(form.mnuFileSpara->isChecked());
+    EXPECT_TRUE(entry(form, "mnuFileSpara")->isChecked());
     loadSaved();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Klangvik"));
     EXPECT_TRUE(boxes.boxes[0].text.contains(path)) << boxes.boxes[0].text.toStdString();
-    EXPECT_FALSE(form.mnuFileSpara->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileSpara")->isChecked());
     EXPECT_TRUE(questions.questions.empty());
     EXPECT_TRUE(QFileInfo(path).isDir());  // nothing deleted
     answerAs(form, true);                  // the drill goes on
@@ -184,11 +185,11 @@ TEST_F(SavedProgressTest, WeakNotesChangeOnlyTheDrawWhileChosen) {
         return pitches;
     };
     const std::vector<PitchCode> plain = notes();
-    form.mnuFileSvaga->trigger();
-    EXPECT_TRUE(form.mnuFileSvaga->isChecked());
+    entry(form, "mnuFileSvaga")->trigger();
+    EXPECT_TRUE(entry(form, "mnuFileSvaga")->isChecked());
     // With nothing missed yet the weak draw is the plain one.
     EXPECT_EQ(notes(), plain);
-    form.mnuFileSvaga->trigger();
+    entry(form, "mnuFileSvaga")->trigger();
     EXPECT_EQ(notes(), plain);
 }
 
@@ -198,19 +199,19 @@ TEST_F(SavedProgressTest, TheStatisticsWindowFollowsItsEntryAndCountsEveryAnswer
     answerAs(form, false);
     EXPECT_EQ(statistics.statistics().answerCount(), 2);
     EXPECT_EQ(statistics.frmStatistik(), nullptr);  // built only when chosen
-    form.mnuFileStatistik->trigger();
+    entry(form, "mnuFileStatistik")->trigger();
     ASSERT_NE(statistics.frmStatistik(), nullptr);
     // Closed by the window manager, the window takes its mark with it.
     emit statistics.frmStatistik()->closeRequested();
-    EXPECT_FALSE(form.mnuFileStatistik->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileStatistik")->isChecked());
 }
 
 // Every key typed with note names is an answer, saved by a name a spreadsheet
 // shows: no byte of the file is a control character but the line ends.
 TEST_F(SavedProgressTest, TypedKeysAreSavedByName) {
     start();
-    form.mnuFileSpara->trigger();
-    form.arrangeFor(Instrument::NoteNames);
+    entry(form, "mnuFileSpara")->trigger();
+    form.options().chooseInstrument(Instrument::NoteNames);
     NoteNameEntry entry(form);
     const struct {
         Qt::Key key;
@@ -219,7 +220,7 @@ TEST_F(SavedProgressTest, TypedKeysAreSavedByName) {
                 {Qt::Key_Return, "Enter"}, {Qt::Key_Enter, "Enter"},
                 {Qt::Key_Space, "Space"},  {Qt::Key_C, "c"}};
     for (const auto& k : keys)
-        QTest::keyClick(form.txtNotnamn, k.key);
+        QTest::keyClick(noteNameBoxOf(form), k.key);
     const QByteArray file = contents(path);
     const QList<QByteArray> lines = file.split('\n');
     ASSERT_EQ(lines.size(), std::size(keys) + 2) << file.data();  // the header and the end
@@ -257,31 +258,32 @@ TEST_F(SavedProgressTest, OlderRawLinesLoadAndAreShownByName) {
 
 TEST_F(SavedProgressTest, ChoicesComeBackAtTheNextStartWhileSaving) {
     start();
-    form.mnuFileSpara->trigger();
-    for (QAction* choice :
-         {form.mnuFileInsGitarr, form.mnuFileClaveFKlav, form.mnuFileForteckenKors,
-          form.mnuFileRotateGitarr, form.mnuFileSvaga, form.mnuFileLjud})
+    entry(form, "mnuFileSpara")->trigger();
+    for (QAction* choice : {entry(form, "mnuFileInsGitarr"), entry(form, "mnuFileClaveFKlav"),
+                            entry(form, "mnuFileForteckenKors"), entry(form, "mnuFileRotateGitarr"),
+                            entry(form, "mnuFileSvaga"), entry(form, "mnuFileLjud")})
         choice->trigger();
-    form.Check[1]->click();
+    bandOf(form, 1)->click();
     saved.reset();  // the program ends
 
     const WarningRecorder warnings;
     NextStart next(path);
     const FrmHuvud& again = next.form;
     for (QAction* checked :
-         {again.mnuFileSpara, again.mnuFileInsGitarr, again.mnuFileClaveFKlav,
-          again.mnuFileForteckenKors, again.mnuFileRotateGitarr, again.mnuFileSvaga})
+         {entry(again, "mnuFileSpara"), entry(again, "mnuFileInsGitarr"),
+          entry(again, "mnuFileClaveFKlav"), entry(again, "mnuFileForteckenKors"),
+          entry(again, "mnuFileRotateGitarr"), entry(again, "mnuFileSvaga")})
         EXPECT_TRUE(checked->isChecked()) << checked->text().toStdString();
-    EXPECT_FALSE(again.mnuFileForteckenB->isChecked());
-    EXPECT_FALSE(again.mnuFileLjud->isChecked());  // silent at every start
-    EXPECT_TRUE(again.ImageFKlav->isVisibleTo(&next.form));
-    EXPECT_TRUE(again.picGitarr[0]->isVisibleTo(&next.form));  // the turned neck
-    EXPECT_FALSE(again.Check[1]->isChecked());
-    EXPECT_TRUE(again.Check[5]->isHidden());  // below the guitar's range
+    EXPECT_FALSE(entry(again, "mnuFileForteckenB")->isChecked());
+    EXPECT_FALSE(entry(again, "mnuFileLjud")->isChecked());  // silent at every start
+    EXPECT_TRUE(pictureOf(again, "ImageFKlav")->isVisibleTo(&next.form));
+    EXPECT_TRUE(neckOf(again, 0)->isVisibleTo(&next.form));  // the turned neck
+    EXPECT_FALSE(bandOf(again, 1)->isChecked());
+    EXPECT_TRUE(bandOf(again, 5)->isHidden());  // below the guitar's range
     // The exercise is drawn for them: on the neck, outside the unchecked band, no flats.
     EXPECT_TRUE(next.form.options().drawRules().sharps);
     for (int i = 0; i < NotesPerExercise; ++i) {
-        const DrawnNote& note = next.form.exercise().note(i);
+        const DrawnNote& note = next.form.round().exercise().note(i);
         const int band = bandOfStep(note.step);
         EXPECT_TRUE(band != 1 && band != 5) << note.step;
         EXPECT_NE(note.sign, Sign::Flat);
@@ -292,10 +294,10 @@ TEST_F(SavedProgressTest, ChoicesComeBackAtTheNextStartWhileSaving) {
 
 TEST_F(SavedProgressTest, SavingOffEveryStartIsTheFirst) {
     start();
-    for (QAction* choice :
-         {form.mnuFileInsGitarr, form.mnuFileClaveGKlav, form.mnuFileForteckenB, form.mnuFileSvaga})
+    for (QAction* choice : {entry(form, "mnuFileInsGitarr"), entry(form, "mnuFileClaveGKlav"),
+                            entry(form, "mnuFileForteckenB"), entry(form, "mnuFileSvaga")})
         choice->trigger();
-    form.Check[2]->click();
+    bandOf(form, 2)->click();
     for (int i = 0; i < 3; ++i)
         answerAs(form, i != 1);
     saved.reset();
@@ -303,13 +305,13 @@ TEST_F(SavedProgressTest, SavingOffEveryStartIsTheFirst) {
 
     NextStart next(path);
     expectFirstStart(next.form);
-    EXPECT_FALSE(next.form.mnuFileSpara->isChecked());
+    EXPECT_FALSE(entry(next.form, "mnuFileSpara")->isChecked());
 }
 
 TEST_F(SavedProgressTest, DeletingForgetsTheChoicesAndTheRounds) {
     start();
-    form.mnuFileSpara->trigger();
-    form.mnuFileInsGitarr->trigger();
+    entry(form, "mnuFileSpara")->trigger();
+    entry(form, "mnuFileInsGitarr")->trigger();
     for (int i = 0; i < NotesPerExercise; ++i)
         answerAs(form, true);
     const QString rounds = roundsPathBeside(path), choices = choicesPathBeside(path);
@@ -317,10 +319,10 @@ TEST_F(SavedProgressTest, DeletingForgetsTheChoicesAndTheRounds) {
     ASSERT_TRUE(QFile::exists(choices));
 
     questions.answer = true;
-    form.mnuFileSpara->trigger();
+    entry(form, "mnuFileSpara")->trigger();
     for (const QString& file : {path, rounds, choices})
         EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
-    EXPECT_TRUE(form.mnuFileInsGitarr->isChecked());  // this run goes on as it is
+    EXPECT_TRUE(entry(form, "mnuFileInsGitarr")->isChecked());  // this run goes on as it is
     saved.reset();
     NextStart next(path);
     expectFirstStart(next.form);
@@ -336,7 +338,7 @@ TEST_F(SavedProgressTest, ChoicesThatCannotBeReadGiveTheFirstStartAndOneLine) {
         const WarningRecorder warnings;
         NextStart next(path);
         expectFirstStart(next.form);
-        EXPECT_TRUE(next.form.mnuFileSpara->isChecked());
+        EXPECT_TRUE(entry(next.form, "mnuFileSpara")->isChecked());
         ASSERT_EQ(warnings.lines.size(), 1);
         EXPECT_TRUE(warnings.lines[0].contains(file.fileName())) << warnings.lines[0].toStdString();
     }
@@ -348,7 +350,7 @@ TEST_F(SavedProgressTest, WholeRoundsSavedAreMarked) {
     // Saving chosen in the middle of a round: that round is not all saved.
     for (int i = 0; i < 5; ++i)
         answerAs(form, true);
-    form.mnuFileSpara->trigger();
+    entry(form, "mnuFileSpara")->trigger();
     for (int i = 5; i < NotesPerExercise; ++i)
         answerAs(form, true);
     for (int i = 0; i < NotesPerExercise; ++i)
@@ -395,7 +397,7 @@ TEST_F(SavedProgressTest, SavedRoundsComeBackBeforeThisRunsRounds) {
     for (int i = 0; i < NotesPerExercise; ++i)
         answerAs(next.form, true);
     std::vector<int> scores;
-    for (const Round& r : next.statistics.statistics().rounds())
+    for (const RoundScore& r : next.statistics.statistics().rounds())
         scores.push_back(r.score);
     EXPECT_EQ(scores, (std::vector<int>{15, 13, 16}));
     const std::vector<AnswerRecord>& known = next.saved.answers();

@@ -195,7 +195,7 @@ TEST(Statistics, Rounds) {
         for (const auto& part : c.parts)
             stats.add(part);
         std::vector<int> scores;
-        for (const Round& r : stats.rounds())
+        for (const RoundScore& r : stats.rounds())
             scores.push_back(r.score);
         EXPECT_EQ(scores, c.scores);
     }
@@ -213,7 +213,7 @@ TEST(Statistics, SavedRoundsReadLateComeFirstAndTheRoundUnderWayGoesOn) {
     stats.addEarlier(saved);
     stats.add(std::span(underWay).subspan(5));
     std::vector<int> scores;
-    for (const Round& r : stats.rounds())
+    for (const RoundScore& r : stats.rounds())
         scores.push_back(r.score);
     EXPECT_EQ(scores, (std::vector<int>{3, 10, 16}));
     EXPECT_EQ(stats.answerCount(), 16 + 30 + 16);

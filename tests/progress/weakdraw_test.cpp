@@ -315,3 +315,14 @@ TEST(WeakDraw, NotesMissedThisRoundComeBackInTheNext) {
             EXPECT_EQ(note.code, codeOfStep(note.step) + (note.sign == Sign::Sharp ? 0.5 : 0));
     }
 }
+
+// Numbers that keep landing on a weak note still give a round, with the
+// weak notes held to their half.
+TEST(WeakDraw, NumbersThatKeepLandingOnAWeakNoteStillGiveARound) {
+    for (const double number : {0.0, 0.5, 0.999}) {
+        const RandomSource stuck = [number] { return number; };
+        const DrawnNote usual = drawNote(allBands(), stuck);
+        const auto notes = drawWeakExercise(allBands(), rounds(12, usual.step, usual.sign), stuck);
+        EXPECT_LE(count(notes, usual.step, usual.sign), MostWeakNotes) << number;
+    }
+}

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "driver.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class AboutWindow : public ShellTest {
 protected:
     FrmHelp* open() {
-        main.mnuHelpAbout->trigger();
+        entry(main, "mnuHelpAbout")->trigger();
         return shell.frmHelp();
     }
     FrmHelp* openFully() {
@@ -170,7 +171,7 @@ TEST_F(AboutWindow, OpenRequestDoesNothingWhileTheWindowIsShown) {
         phase();
         const double height = help->Height();
         const QString typed = help->Label1->text();
-        main.mnuHelpAbout->trigger();
+        entry(main, "mnuHelpAbout")->trigger();
         EXPECT_EQ(shell.frmHelp(), help);
         EXPECT_EQ(help->Height(), height);
         EXPECT_EQ(help->Label1->text(), typed);
@@ -180,7 +181,7 @@ TEST_F(AboutWindow, OpenRequestDoesNothingWhileTheWindowIsShown) {
     closeFully(help);
     runDeferredDeletes();
     EXPECT_TRUE(closed.isNull());  // unloaded with all its state
-    main.mnuHelpAbout->trigger();
+    entry(main, "mnuHelpAbout")->trigger();
     ASSERT_NE(shell.frmHelp(), nullptr);
     EXPECT_TRUE(shell.frmHelp()->isVisible());
     EXPECT_EQ(shell.frmHelp()->Height(), 0);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "companionrules.h"
 #include "windowshell.h"
 
 // A piano or chord window that records what the shell asks of it. Its window
@@ -71,12 +72,13 @@ protected:
     bool trayAvailable = true;
     bool trayShowsMenus = false;
     std::vector<int> exitCodes;
-    WindowShell shell{main, piano, chords,
-                      Desktop{[] { return Screen768; }, [this] { return trayAvailable; },
-                              [this](int code) { exitCodes.push_back(code); },
-                              [this] { return trayShowsMenus; }}};
+    WindowShell shell{main, Desktop{[] { return Screen768; }, [this] { return trayAvailable; },
+                                    [this](int code) { exitCodes.push_back(code); },
+                                    [this] { return trayShowsMenus; }}};
 
     ShellTest() {
+        shell.addCompanion(piano, keyboardRule(main.options()));
+        shell.addCompanion(chords, chordViewerRule(main.options()));
         main.setLeft(CentredLeft);
         main.setTop(4320);
         main.setHeight(3840);

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "answer_as.h"
+#include "driver.h"
 #include "motion.h"
 #include "shell_fixture.h"
 
@@ -29,22 +29,22 @@ protected:
         }
         return ticks;
     }
-    void choose(Instrument instrument) { main.arrangeFor(instrument); }
+    void choose(Instrument instrument) { main.options().chooseInstrument(instrument); }
     void showChordViewer() {
-        main.setChordViewerWanted(true);
+        main.options().setChordViewerWanted(true);
         chords.open(false);
         chords.window()->setWidth(2700);
         chords.opens.clear();
     }
     FrmHelp* showAbout() {
-        main.mnuHelpAbout->trigger();
+        entry(main, "mnuHelpAbout")->trigger();
         FrmHelp* help = shell.frmHelp();
         ticksUntilStopped([help] { return help->isOpening(); },
                           [help] { help->TimerLoad_Timer(); });
         return help;
     }
     void hideAndSlideOut() {
-        main.mnuFileHide->trigger();
+        entry(main, "mnuFileHide")->trigger();
         slideOut();
     }
 };
@@ -85,10 +85,10 @@ TEST_F(Shell, TheSequencesRunOnTheirOwnTimers) {
 
     main.setHeight(3840);
     main.setLeft(CentredLeft);
-    main.mnuFileHide->trigger();
+    entry(main, "mnuFileHide")->trigger();
     EXPECT_TRUE(advances([this] { return main.Left() > CentredLeft; }));
 
-    main.mnuFileExit->trigger();
+    entry(main, "mnuFileExit")->trigger();
     EXPECT_TRUE(advances([this] { return main.Height() < 3840; }));
 }
 
@@ -113,7 +113,7 @@ TEST_P(HideAndRestore, ClosesTheOtherWindowsAndBringsBackTheMarkedOnes) {
     FrmHelp* help = c.about ? showAbout() : nullptr;
     shell.TrayIconAdd();
 
-    main.mnuFileHide->trigger();
+    entry(main, "mnuFileHide")->trigger();
     EXPECT_EQ(piano.closings, withPiano ? 1 : 0);
     EXPECT_EQ(chords.closings, c.chordViewer ? 1 : 0);
     if (help) {
@@ -122,17 +122,17 @@ TEST_P(HideAndRestore, ClosesTheOtherWindowsAndBringsBackTheMarkedOnes) {
                           [help] { help->TimerUnload_Timer(); });
         runDeferredDeletes();
     }
-    EXPECT_FALSE(main.mnuFileHide->isEnabled());
+    EXPECT_FALSE(entry(main, "mnuFileHide")->isEnabled());
     EXPECT_EQ(shell.homeLeft(), CentredLeft);
 
     EXPECT_EQ(slideOut(), 37);
     EXPECT_TRUE(isHidden(main.Left(), main.Width()));
-    EXPECT_FALSE(main.mnuFileHide->isEnabled());
+    EXPECT_FALSE(entry(main, "mnuFileHide")->isEnabled());
 
     emit shell.tray()->activated(QSystemTrayIcon::Trigger);
     int ticks = 0;
     while (shell.isRestoring()) {
-        EXPECT_FALSE(main.mnuFileHide->isEnabled());
+        EXPECT_FALSE(entry(main, "mnuFileHide")->isEnabled());
         EXPECT_TRUE(piano.opens.empty());
         EXPECT_TRUE(chords.opens.empty());
         shell.TimerFadeIn_Timer();
@@ -140,7 +140,7 @@ TEST_P(HideAndRestore, ClosesTheOtherWindowsAndBringsBackTheMarkedOnes) {
     }
     EXPECT_EQ(ticks, 37);
     EXPECT_EQ(main.Left(), CentredLeft);
-    EXPECT_TRUE(main.mnuFileHide->isEnabled());
+    EXPECT_TRUE(entry(main, "mnuFileHide")->isEnabled());
     EXPECT_EQ(piano.opens, withPiano ? std::vector<bool>{true} : std::vector<bool>{});
     EXPECT_EQ(chords.opens, c.chordViewer ? std::vector<bool>{false} : std::vector<bool>{});
     EXPECT_EQ(shell.frmHelp(), nullptr);
@@ -183,15 +183,15 @@ TEST_F(Shell, TrayClicksWhileOnScreenHiddenAndComingBack) {
     // On screen: a left click does nothing, a right click pops up the menu.
     emit tray->activated(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(shell.isRestoring());
-    EXPECT_FALSE(main.mnuFile->isVisible());
+    EXPECT_FALSE(menuOf(main, "mnuFile")->isVisible());
     emit tray->activated(QSystemTrayIcon::Context);
-    EXPECT_TRUE(main.mnuFile->isVisible());
-    main.mnuFile->hide();
+    EXPECT_TRUE(menuOf(main, "mnuFile")->isVisible());
+    menuOf(main, "mnuFile")->hide();
 
     // Hidden: a right click restores and shows no menu.
     hideAndSlideOut();
     emit tray->activated(QSystemTrayIcon::Context);
-    EXPECT_FALSE(main.mnuFile->isVisible());
+    EXPECT_FALSE(menuOf(main, "mnuFile")->isVisible());
     EXPECT_TRUE(shell.isRestoring());
 
     // One step in, the window counts as on screen again.
@@ -200,9 +200,9 @@ TEST_F(Shell, TrayClicksWhileOnScreenHiddenAndComingBack) {
     emit tray->activated(QSystemTrayIcon::Trigger);
     EXPECT_EQ(main.Left(), left);
     emit tray->activated(QSystemTrayIcon::Context);
-    EXPECT_TRUE(main.mnuFile->isVisible());
-    EXPECT_FALSE(main.mnuFileHide->isEnabled());
-    main.mnuFile->hide();
+    EXPECT_TRUE(menuOf(main, "mnuFile")->isVisible());
+    EXPECT_FALSE(entry(main, "mnuFileHide")->isEnabled());
+    menuOf(main, "mnuFile")->hide();
     EXPECT_EQ(1 + restore(), 37);
 }
 
@@ -230,10 +230,10 @@ TEST_F(Shell, TheIconCarriesTheCommandMenuWhereTheNotificationAreaShowsMenus) {
         trayAvailable = true;
         shell.trayIcon().TimerTray_Timer();
         ASSERT_NE(shell.tray(), nullptr);
-        EXPECT_EQ(shell.tray()->contextMenu(), showsMenus ? main.mnuFile : nullptr);
+        EXPECT_EQ(shell.tray()->contextMenu(), showsMenus ? menuOf(main, "mnuFile") : nullptr);
 
         // Its hide entry hides, and a left click brings the window back.
-        main.mnuFileHide->trigger();
+        entry(main, "mnuFileHide")->trigger();
         EXPECT_TRUE(shell.isSlidingOut()) << showsMenus;
         slideOut();
         emit shell.tray()->activated(QSystemTrayIcon::Trigger);
@@ -246,15 +246,15 @@ TEST_F(Shell, WithoutANotificationAreaTheWindowCannotHide) {
     trayAvailable = false;
     shell.TrayIconAdd();
     EXPECT_EQ(shell.tray(), nullptr);
-    EXPECT_FALSE(main.mnuFileHide->isEnabled());
-    main.mnuFileHide->trigger();
+    EXPECT_FALSE(entry(main, "mnuFileHide")->isEnabled());
+    entry(main, "mnuFileHide")->trigger();
     EXPECT_FALSE(shell.isSlidingOut());
 }
 
 TEST_F(Shell, ExitWithoutChordViewerFoldsSlidesAwayAndEnds) {
     shell.TrayIconAdd();
     piano.open(true);
-    main.mnuFileExit->trigger();
+    entry(main, "mnuFileExit")->trigger();
     EXPECT_EQ(piano.closings, 1);
     EXPECT_TRUE(shell.isExiting());
     EXPECT_EQ(shell.exitPhase(), WindowShell::ExitPhase::Fold);
@@ -276,12 +276,12 @@ TEST_F(Shell, ExitWithoutChordViewerFoldsSlidesAwayAndEnds) {
 
 TEST_F(Shell, ExitShrinksAnOpenChordViewerFirst) {
     showChordViewer();
-    main.mnuFileExit->trigger();
-    EXPECT_EQ(shell.exitPhase(), WindowShell::ExitPhase::ShrinkChordViewer);
+    entry(main, "mnuFileExit")->trigger();
+    EXPECT_EQ(shell.exitPhase(), WindowShell::ExitPhase::ShrinkCompanions);
     EXPECT_EQ(chords.closings, 0);  // its own closing is not started
 
     int ticks = 0;
-    while (shell.exitPhase() == WindowShell::ExitPhase::ShrinkChordViewer) {
+    while (shell.exitPhase() == WindowShell::ExitPhase::ShrinkCompanions) {
         shell.TimerUnload_Timer();
         ++ticks;
         EXPECT_EQ(main.Height(), 3840);
@@ -295,8 +295,8 @@ TEST_F(Shell, ExitShrinksAnOpenChordViewerFirst) {
 }
 
 TEST_F(Shell, ExitWithTheViewerMarkedButClosedFoldsOnTheFirstTick) {
-    main.setChordViewerWanted(true);
-    main.mnuFileExit->trigger();
+    main.options().setChordViewerWanted(true);
+    entry(main, "mnuFileExit")->trigger();
     shell.TimerUnload_Timer();
     EXPECT_EQ(main.Height(), 3640);
     EXPECT_EQ(shell.exitPhase(), WindowShell::ExitPhase::Fold);
@@ -305,12 +305,12 @@ TEST_F(Shell, ExitWithTheViewerMarkedButClosedFoldsOnTheFirstTick) {
 
 TEST_F(Shell, ExitClosesOnlyTheWindowsThatAreShown) {
     choose(Instrument::Guitar);
-    main.mnuFileExit->trigger();
+    entry(main, "mnuFileExit")->trigger();
     EXPECT_EQ(piano.closings, 0);
     EXPECT_EQ(shell.frmHelp(), nullptr);
 
     FrmHelp* help = showAbout();
-    main.mnuFileExit->trigger();
+    entry(main, "mnuFileExit")->trigger();
     EXPECT_TRUE(help->isClosing());
 }
 
@@ -321,7 +321,7 @@ TEST_F(Shell, ExitChosenDuringASlideEnds) {
         main.setLeft(CentredLeft);
         main.setHeight(3840);
         shell.TrayIconAdd();  // the last exit removed the icon
-        main.mnuFileHide->trigger();
+        entry(main, "mnuFileHide")->trigger();
         ASSERT_TRUE(shell.isSlidingOut()) << duringRestore;
         for (int tick = 0; tick < 3; ++tick)
             shell.TimerFadeOut_Timer();
@@ -331,7 +331,7 @@ TEST_F(Shell, ExitChosenDuringASlideEnds) {
             for (int tick = 0; tick < 12; ++tick)
                 shell.TimerFadeIn_Timer();
         }
-        main.mnuFileExit->trigger();
+        entry(main, "mnuFileExit")->trigger();
         // The slide's own timer ticks beside the exit's.
         for (int tick = 0; tick < 1000 && shell.isExiting(); ++tick) {
             if (shell.isSlidingOut())
@@ -347,18 +347,18 @@ TEST_F(Shell, ExitChosenDuringASlideEnds) {
 TEST_F(Shell, AnyButtonOnTheTitleDragsTheMainWindow) {
     main.setLeft(300 * 15);
     main.setTop(200 * 15);
-    const QPoint grab = main.picTitle->mapToGlobal(QPoint(10, 5));
+    const QPoint grab = pictureOf(main, "picTitle")->mapToGlobal(QPoint(10, 5));
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         const QPoint start = main.pos();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 5), QPointF(grab), button, button,
                           Qt::NoModifier);
-        QCoreApplication::sendEvent(main.picTitle, &press);
+        QCoreApplication::sendEvent(pictureOf(main, "picTitle"), &press);
         QMouseEvent move(QEvent::MouseMove, QPointF(40, 25), QPointF(grab + QPoint(30, 20)),
                          Qt::NoButton, button, Qt::NoModifier);
-        QCoreApplication::sendEvent(main.picTitle, &move);
+        QCoreApplication::sendEvent(pictureOf(main, "picTitle"), &move);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(40, 25),
                             QPointF(grab + QPoint(30, 20)), button, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(main.picTitle, &release);
+        QCoreApplication::sendEvent(pictureOf(main, "picTitle"), &release);
         EXPECT_EQ(main.pos(), start + QPoint(30, 20));
     }
 }
@@ -371,7 +371,7 @@ TEST_F(Shell, HiddenWhileOpeningTheWindowComesBackWhole) {
     for (int tick = 0; tick < 10; ++tick)
         shell.TimerLoad_Timer();
     const double top = main.Top();
-    main.mnuFileHide->trigger();
+    entry(main, "mnuFileHide")->trigger();
     EXPECT_FALSE(shell.isOpening());
     EXPECT_EQ(main.Height(), 3840);
     EXPECT_EQ(main.Top(), top - 22 * 60);
@@ -389,7 +389,7 @@ TEST_F(Shell, ExitWhileOpeningRunsFromWhereTheWindowStands) {
     for (int tick = 0; tick < 3; ++tick)
         shell.TimerLoad_Timer();
     ASSERT_EQ(main.Height(), 360);
-    main.mnuFileExit->trigger();
+    entry(main, "mnuFileExit")->trigger();
     EXPECT_FALSE(shell.isOpening());
     double height = main.Height();
     for (int tick = 0; tick < 1000 && shell.isExiting(); ++tick) {
@@ -411,21 +411,21 @@ TEST_F(Shell, ATrayHostThatGoesBringsAHiddenWindowBack) {
     EXPECT_EQ(main.Left(), CentredLeft);
 
     // Refused while there is no host; possible again once one comes.
-    main.mnuFile->popup(QPoint(0, 0));
-    EXPECT_FALSE(main.mnuFileHide->isEnabled());
-    main.mnuFile->hide();
+    menuOf(main, "mnuFile")->popup(QPoint(0, 0));
+    EXPECT_FALSE(entry(main, "mnuFileHide")->isEnabled());
+    menuOf(main, "mnuFile")->hide();
     trayAvailable = true;
     shell.trayIcon().TimerTray_Timer();
     ASSERT_NE(shell.tray(), nullptr);
-    main.mnuFile->popup(QPoint(0, 0));
-    EXPECT_TRUE(main.mnuFileHide->isEnabled());
-    main.mnuFile->hide();
+    menuOf(main, "mnuFile")->popup(QPoint(0, 0));
+    EXPECT_TRUE(entry(main, "mnuFileHide")->isEnabled());
+    menuOf(main, "mnuFile")->hide();
 }
 
 TEST_F(Shell, AnAddedCompanionGoesAndComesBackWithTheMainWindowWhileWanted) {
     FakeCompanion statistics{{300, 200}};
     bool wanted = true;
-    shell.addCompanion(statistics, [&wanted] { return wanted; });
+    shell.addCompanion(statistics, {.wanted = [&wanted] { return wanted; }});
     choose(Instrument::Guitar);
     shell.TrayIconAdd();
     for (const bool shown : {true, false}) {
@@ -441,6 +441,6 @@ TEST_F(Shell, AnAddedCompanionGoesAndComesBackWithTheMainWindowWhileWanted) {
     // The exit closes it while it is on the screen.
     statistics.open(true);
     statistics.closings = 0;
-    main.mnuFileExit->trigger();
+    entry(main, "mnuFileExit")->trigger();
     EXPECT_EQ(statistics.closings, 1);
 }

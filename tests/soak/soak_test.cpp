@@ -20,6 +20,8 @@
 #include <random>
 
 #include "chordviewer.h"
+#include "companionrules.h"
+#include "driver.h"
 #include "fretboard.h"
 #include "frmhuvud.h"
 #include "instruments.h"
@@ -56,12 +58,13 @@ protected:
     Instruments instruments{main, [this] { return now; }};
     ChordViewer chords{main};
     WindowShell shell{
-        main, instruments.piano(), chords,
-        Desktop{[] { return 768.0 * TwipsPerPixel; }, [] { return true; }, [](int) {}}};
+        main, Desktop{[] { return 768.0 * TwipsPerPixel; }, [] { return true; }, [](int) {}}};
     std::map<QString, int> results;  // result box texts and how often each came
     MessageBoxHandler previousBoxes;
 
     Soak() {
+        shell.addCompanion(instruments.piano(), keyboardRule(main.options()));
+        shell.addCompanion(chords, chordViewerRule(main.options()));
         // Qt's style caches its pictures under each new window's palette, up
         // to 10 MB, and drops them only on a timer: without the cache, what
         // grows is what the program keeps.
@@ -138,7 +141,7 @@ protected:
     // A point over each pitch on the neck picture that is shown, found by the
     // neck's own hit test.
     QPoint neckPointFor(PitchCode code) {
-        const int picture = main.picGitarr[0]->isVisible() ? 0 : 1;
+        const int picture = neckOf(main, 0)->isVisible() ? 0 : 1;
         auto& points = m_neckPoints[picture];
         if (points.empty()) {
             for (int x = 0; x < NeckPictureSize.width(); ++x) {
@@ -166,14 +169,14 @@ protected:
             }
             case Instrument::Guitar: {
                 const PitchCode wrong = asked == 9 ? 10 : 9;
-                QLabel* neck = main.picGitarr[main.picGitarr[0]->isVisible() ? 0 : 1];
+                QLabel* neck = neckOf(main, neckOf(main, 0)->isVisible() ? 0 : 1);
                 QTest::mouseClick(neck, Qt::LeftButton, {}, neckPointFor(right ? asked : wrong));
                 break;
             }
             case Instrument::NoteNames: {
                 const char letter = NoteLetter(asked).at(0).toLatin1();
                 const char wrong = letter == 'C' ? 'D' : 'C';
-                QTest::keyClick(main.txtNotnamn, right ? letter : wrong);
+                QTest::keyClick(noteNameBoxOf(main), right ? letter : wrong);
                 break;
             }
         }
@@ -183,7 +186,7 @@ protected:
     // note and of the piano's right key going on meanwhile.
     void answerExercise(Instrument instrument) {
         for (int i = 0; i < NotesPerExercise; ++i) {
-            main.timerNotBlink_Timer();
+            staffOf(main).timerNotBlink_Timer();
             answer(instrument, i % 4 != 3);
             FrmKlavier* k = piano();
             while (PianoKey* key = k ? k->blinkingKey() : nullptr) {
@@ -194,9 +197,9 @@ protected:
     }
 
     void choose(Instrument instrument) {
-        QAction* command = instrument == Instrument::Piano    ? main.mnuFileInsPiano
-                           : instrument == Instrument::Guitar ? main.mnuFileInsGitarr
-                                                              : main.mnuFileInsNotnamn;
+        QAction* command = instrument == Instrument::Piano    ? entry(main, "mnuFileInsPiano")
+                           : instrument == Instrument::Guitar ? entry(main, "mnuFileInsGitarr")
+                                                              : entry(main, "mnuFileInsNotnamn");
         command->trigger();
         settle();
     }
@@ -219,13 +222,13 @@ TEST_F(Soak, PianoKeyboardOpensAndCloses) {
 }
 
 TEST_F(Soak, ChordViewerOpensAndClosesReadingTheChordFileEachTime) {
-    ASSERT_TRUE(main.mnuFileShowackord->isEnabled()) << "no ackord.dat beside the test";
+    ASSERT_TRUE(entry(main, "mnuFileShowackord")->isEnabled()) << "no ackord.dat beside the test";
     soak(WindowCycles, [this] {
-        main.mnuFileShowackord->trigger();
+        entry(main, "mnuFileShowackord")->trigger();
         settle();
         ASSERT_NE(chords.window(), nullptr);
         ASSERT_FALSE(chords.frmAckord()->chordNames().isEmpty());
-        main.mnuFileShowackord->trigger();
+        entry(main, "mnuFileShowackord")->trigger();
         settle();
         ASSERT_EQ(chords.window(), nullptr);
     });
@@ -233,7 +236,7 @@ TEST_F(Soak, ChordViewerOpensAndClosesReadingTheChordFileEachTime) {
 
 TEST_F(Soak, AboutWindowOpensTypesPulsesAndCloses) {
     soak(WindowCycles, [this] {
-        main.mnuHelpAbout->trigger();
+        entry(main, "mnuHelpAbout")->trigger();
         settle();
         FrmHelp* help = shell.frmHelp();
         ASSERT_NE(help, nullptr);
@@ -248,11 +251,11 @@ TEST_F(Soak, AboutWindowOpensTypesPulsesAndCloses) {
 }
 
 TEST_F(Soak, MainWindowHidesAndComesBackWithItsWindows) {
-    main.mnuFileShowackord->trigger();
+    entry(main, "mnuFileShowackord")->trigger();
     settle();
     const double home = main.Left();
     soak(WindowCycles, [this, home] {
-        main.mnuFileHide->trigger();
+        entry(main, "mnuFileHide")->trigger();
         settle();
         ASSERT_EQ(piano(), nullptr);
         ASSERT_EQ(chords.window(), nullptr);

@@ -145,7 +145,7 @@ TEST_F(Scheduling, QuietOutputClosesAndTheNextNoteOpensIt) {
 }
 
 TEST_F(Scheduling, StoppedOutputIsOpenedAgainForTheNextNoteOrReportedLost) {
-    QSignalSpy lost(&scheduler, &NoteScheduler::outputLost);
+    QSignalSpy lost(&scheduler, &NoteScheduler::outputFailed);
     output.stopped = true;
     scheduler.pianoPress(60);
     EXPECT_EQ(output.closes, 1);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTranslator>
 
+#include "driver.h"
 #include "frmhuvud.h"
 #include "language.h"
 
@@ -43,7 +44,7 @@ TEST(AccessLetters, NoTwoEntriesOfAMenuShareOne) {
             QCoreApplication::installTranslator(&translator);
         }
         const FrmHuvud main([] { return 0.5; });
-        for (const QMenu* menu : {main.mnuFile, main.mnuHelp})
+        for (const QMenu* menu : {menuOf(main, "mnuFile"), menuOf(main, "mnuHelp")})
             EXPECT_EQ(clashes(menu), QStringList()) << language.toStdString();
         QCoreApplication::removeTranslator(&translator);
     }

@@ -17,6 +17,7 @@
 #include <QTranslator>
 
 #include "chordfile.h"
+#include "driver.h"
 #include "fonts.h"
 #include "frmackord.h"
 #include "frmhelp.h"
@@ -122,12 +123,12 @@ TEST_F(PseudoTranslation, ChordViewerWithoutAChordOfTheKey) {
 }
 
 TEST_F(PseudoTranslation, MainWindowWithItsMenu) {
-    main.arrangeFor(Instrument::NoteNames);
+    main.options().chooseInstrument(Instrument::NoteNames);
     main.show();
     saveScreenshot(&main, QStringLiteral("main"));
     EXPECT_EQ(cutOffTexts(&main), QStringList());
-    for (QMenu* menu :
-         {main.mnuFile, main.mnuFileInstrument, main.mnuFileClave, main.mnuFileFortecken}) {
+    for (QMenu* menu : {menuOf(main, "mnuFile"), menuOf(main, "mnuFileInstrument"),
+                        menuOf(main, "mnuFileClave"), menuOf(main, "mnuFileFortecken")}) {
         menu->popup(main.mapToGlobal(QPoint(0, 0)));
         saveScreenshot(menu, menu->title().remove(u'&'));
         menu->hide();

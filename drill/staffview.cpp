@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "staffview.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+#include "accessiblerole.h"
+#include "assets.h"
+#include "shapes.h"
+#include "staff.h"
+
+namespace {
+
+const QColor NoteBlack(0, 0, 0);
+const QColor NoteWhite(255, 255, 255);
+const QColor NoteGreen(0, 255, 0);
+const QColor NoteRed(255, 0, 0);
+
+// The staff pictures by clef mode, and where they stand.
+struct StaffPicture {
+    ClefMode clef;
+    const char* name;
+    const char* asset;
+    QPoint at;
+};
+constexpr StaffPicture StaffPictures[] = {
+    {ClefMode::Both, "ImageBoth", "staff_both.png", {52, 44}},
+    {ClefMode::Treble, "ImageGKlav", "staff_gklav.png", {52, 44}},
+    {ClefMode::Bass, "ImageFKlav", "staff_fklav.png", {52, 100}}};
+
+QLabel* signLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(QFont(QStringLiteral("Courier"), 12));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->resize(9, 16);
+    label->hide();
+    return label;
+}
+
+}  // namespace
+
+StaffView::StaffView(const Round& round, const Options& options, QWidget* parent)
+    : QWidget(parent), m_round(round), m_options(options) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(parent->rect());
+    for (size_t k = 0; k < m_staves.size(); ++k) {
+        const StaffPicture& staff = StaffPictures[k];
+        m_staves[k] = new QLabel(this);
+        m_staves[k]->setObjectName(QString::fromLatin1(staff.name));
+        const QPixmap pixmap = assetPixmap(QString::fromLatin1(staff.asset));
+        m_staves[k]->setPixmap(pixmap);
+        m_staves[k]->setGeometry(QRect(staff.at, pixmap.deviceIndependentSize().toSize()));
+    }
+    showClef();
+    // Every ledger line is drawn over the staff picture, beneath the signs and notes.
+    m_ledgerLines = new LedgerLayer(m_strokes, this);
+    for (int i = 0; i < NotesPerExercise; ++i) {
+        m_sharps[i] = signLabel(this, QStringLiteral("#"));
+        m_sharps[i]->setObjectName(QStringLiteral("Korsfortecken%1").arg(i));
+        m_flats[i] = signLabel(this, QStringLiteral("b"));
+        m_flats[i]->setObjectName(QStringLiteral("bfortecken%1").arg(i));
+    }
+    for (int i = 0; i < NotesPerExercise; ++i) {
+        m_notes[i] = new CircleShape(this, palette().color(QPalette::WindowText), NoteBlack);
+        m_notes[i]->setObjectName(QStringLiteral("bldNot%1").arg(i));
+        m_notes[i]->setGeometry(noteLeft(i), noteTop(LastStaffStep), NoteSize, NoteSize);
+        setAccessibleRole(m_notes[i], QAccessible::ListItem);
+    }
+
+    m_blink = new QTimer(this);
+    m_blink->setInterval(250);
+    connect(m_blink, &QTimer::timeout, this, &StaffView::timerNotBlink_Timer);
+    connect(&round, &Round::started, this, &StaffView::showNotes);
+    connect(&round, &Round::noteJudged, this, &StaffView::scoreNote);
+    connect(&options, &Options::clefChosen, this, &StaffView::showClef);
+}
+
+bool StaffView::isNoteBlinking() const {
+    return m_blink->isActive();
+}
+
+void StaffView::showClef() {
+    for (size_t k = 0; k < m_staves.size(); ++k)
+        m_staves[k]->setVisible(StaffPictures[k].clef == m_options.clef());
+}
+
+void StaffView::showNotes() {
+    m_strokes.clear();
+    for (int i = 0; i < NotesPerExercise; ++i)
+        placeNote(i, m_round.exercise().note(i));
+    nameNotes();
+    m_ledgerLines->update();
+    if (!m_blink->isActive())
+        m_blink->start();
+}
+
+void StaffView::placeNote(int note, const DrawnNote& drawn) {
+    const int left = noteLeft(note);
+    m_notes[note]->move(left, noteTop(drawn.step));
+    m_notes[note]->setFillColor(NoteBlack);
+
+    for (int y : ledgerLinesFor(m_options.clef(), drawn.step))
+        m_strokes.push_back({{left - 3, y}, {left + 12, y}});
+
+    m_sharps[note]->move(sharpLabelPos(note, drawn.step));
+    m_sharps[note]->setVisible(drawn.sign == Sign::Sharp);
+    m_flats[note]->move(flatLabelPos(note, drawn.step));
+    m_flats[note]->setVisible(drawn.sign == Sign::Flat);
+}
+
+void StaffView::scoreNote(const Verdict& verdict) {
+    m_notes[verdict.note]->setFillColor(verdict.correct ? NoteGreen : NoteRed);
+    nameNotes();
+    if (verdict.roundOver)
+        m_blink->stop();
+}
+
+// "Ton 3 av 16: G4, rätt": each note by its place, its pitch as written and
+// how it stands in the round.
+void StaffView::nameNotes() {
+    const Exercise& exercise = m_round.exercise();
+    for (int i = 0; i < NotesPerExercise; ++i) {
+        const DrawnNote& note = exercise.note(i);
+        QString name = tr("Ton %1 av %2: %3")
+                           .arg(i + 1)
+                           .arg(NotesPerExercise)
+                           .arg(spokenPitchName(note.code, note.sign));
+        if (i == exercise.noteIndex() && !exercise.isOver())
+            name += tr(", frågas");
+        else if (m_round.state(i) == Round::NoteState::Right)
+            name += tr(", rätt");
+        else if (m_round.state(i) == Round::NoteState::Wrong)
+            name += tr(", fel");
+        m_notes[i]->setAccessibleName(name);
+    }
+}
+
+void StaffView::timerNotBlink_Timer() {
+    const Exercise& exercise = m_round.exercise();
+    if (exercise.isOver())
+        return;
+    CircleShape* note = m_notes[exercise.noteIndex()];
+    note->setFillColor(note->fillColor() == NoteBlack ? NoteWhite : NoteBlack);
+}
+
+StaffView::LedgerLayer::LedgerLayer(const std::vector<Stroke>& strokes, QWidget* parent)
+    : QWidget(parent), m_strokes(strokes) {
+    setGeometry(parent->rect());
+}
+
+void StaffView::LedgerLayer::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (const Stroke& stroke : m_strokes)
+        painter.fillRect(QRect(stroke.from, stroke.to), Qt::black);
+}

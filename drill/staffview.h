@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "round.h"
+
+class CircleShape;
+class QLabel;
+class QTimer;
+
+// The staff of the main window as the round stands: the staff picture of the
+// clef mode, the sixteen notes with their ledger lines and signs, the note
+// asked blinking, and each note named for a screen reader by its place, its
+// pitch and how it was answered. It covers the main window's client area and
+// lets the mouse through to what lies beneath.
+class StaffView : public QWidget {
+    Q_OBJECT
+public:
+    StaffView(const Round& round, const Options& options, QWidget* parent);
+
+    // Timer tick: the note asked turns white and black again.
+    void timerNotBlink_Timer();
+    bool isNoteBlinking() const;
+
+    // A ledger line drawn across a note's column, in the window's pixels.
+    struct Stroke {
+        QPoint from, to;
+    };
+    const std::vector<Stroke>& ledgerStrokes() const { return m_strokes; }
+
+private:
+    // The ledger lines of every note, drawn one way.
+    class LedgerLayer : public QWidget {
+    public:
+        LedgerLayer(const std::vector<Stroke>& strokes, QWidget* parent);
+
+    protected:
+        void paintEvent(QPaintEvent* event) override;
+
+    private:
+        const std::vector<Stroke>& m_strokes;
+    };
+
+    void showClef();
+    void showNotes();
+    void scoreNote(const Verdict& verdict);
+    void placeNote(int note, const DrawnNote& drawn);
+    void nameNotes();
+
+    const Round& m_round;
+    const Options& m_options;
+    std::array<QLabel*, 3> m_staves{};  // both, treble, bass
+    std::array<QLabel*, NotesPerExercise> m_sharps{};
+    std::array<QLabel*, NotesPerExercise> m_flats{};
+    std::array<CircleShape*, NotesPerExercise> m_notes{};
+    std::vector<Stroke> m_strokes;
+    LedgerLayer* m_ledgerLines;
+    QTimer* m_blink;
+};
