@@ -228,7 +228,7 @@ bool FrmAckord::eventFilter(QObject* watched, QEvent* event) {
 
 // Left of the main window, the viewer keeps its right edge where it is.
 void FrmAckord::setWidthAtPlace(double width) {
-    setLeftAndWidth(m_place.leftOfMain ? Left() + Width() - width : Left(), width);
+    setLeftAndWidth(leftAtWidth(m_place, Left(), Width(), width), width);
 }
 
 bool FrmAckord::growStep() {

@@ -75,7 +75,7 @@ private:
 
     QString m_chordFilePath;
     modAckord::ChordDiagram m_diagram;
-    ViewerPlace m_place{false, 0};
+    SidePlace m_place{false, 0};
     // The chord store (names, and the fingering of each) and the fingerings
     // of the chords listed in cmbAckord.
     QStringList lstAckord;

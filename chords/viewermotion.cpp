@@ -13,11 +13,10 @@ SizeStep viewerOpeningStep(double width) {
     return {width, width >= ViewerOpenWidth};
 }
 
-ViewerPlace viewerPlaceBeside(double mainLeft, double mainWidth, double screenRight) {
-    const double right = mainLeft + mainWidth;
-    if (right + ViewerOpenWidth <= screenRight)
-        return {false, right};
-    return {true, mainLeft};
+SidePlace viewerPlaceBeside(double mainLeft, double mainWidth, double screenRight) {
+    // Only the right side is tried: the screen's left edge does not matter.
+    return placeBeside(mainLeft, mainWidth, ViewerOpenWidth, 0, screenRight, {Side::Right},
+                       {true, mainLeft});
 }
 
 SizeStep viewerClosingStep(double width) {

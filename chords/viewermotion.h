@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "sidegrowth.h"
 #include "steps.h"
 
 // The chord viewer grows open towards the right by 300 twips a tick until it
@@ -15,8 +16,4 @@ SizeStep viewerClosingStep(double width);
 
 // The viewer stands flush right of the main window; where the screen has no
 // room there, flush left of it, growing and shrinking towards the left.
-struct ViewerPlace {
-    bool leftOfMain;
-    double left;  // twips, at width 0
-};
-ViewerPlace viewerPlaceBeside(double mainLeft, double mainWidth, double screenRight);
+SidePlace viewerPlaceBeside(double mainLeft, double mainWidth, double screenRight);

@@ -141,7 +141,7 @@ void FrmStatistik::showPointedNote() {
 
 // Left of the main window, the window keeps its right edge where it is.
 void FrmStatistik::setWidthAtPlace(double width) {
-    setLeftAndWidth(m_place.growsLeft ? Left() + Width() - width : Left(), width);
+    setLeftAndWidth(leftAtWidth(m_place, Left(), Width(), width), width);
 }
 
 bool FrmStatistik::growStep() {

@@ -49,5 +49,5 @@ private:
     void setWidthAtPlace(double width);
 
     const Statistics& m_statistics;
-    StatisticsPlace m_place{false, 0};
+    SidePlace m_place{false, 0};
 };

@@ -105,12 +105,8 @@ SizeStep statisticsClosingStep(double width) {
     return {width, false};
 }
 
-StatisticsPlace statisticsPlaceBeside(double mainLeft, double mainWidth, double screenLeft,
-                                      double screenRight) {
-    if (mainLeft - StatisticsOpenWidth >= screenLeft)
-        return {true, mainLeft};
-    const double right = mainLeft + mainWidth;
-    if (right + StatisticsOpenWidth <= screenRight)
-        return {false, right};
-    return {false, screenLeft};
+SidePlace statisticsPlaceBeside(double mainLeft, double mainWidth, double screenLeft,
+                                double screenRight) {
+    return placeBeside(mainLeft, mainWidth, StatisticsOpenWidth, screenLeft, screenRight,
+                       {Side::Left, Side::Right}, {false, screenLeft});
 }

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 
+#include "sidegrowth.h"
 #include "staff.h"
 #include "statistics.h"
 #include "steps.h"
@@ -47,9 +48,5 @@ SizeStep statisticsClosingStep(double width);
 
 // Beside the main window, left of it where the screen has room, else right of
 // it, else at the screen's left edge; it grows away from the main window.
-struct StatisticsPlace {
-    bool growsLeft;
-    double left;  // twips, at width 0
-};
-StatisticsPlace statisticsPlaceBeside(double mainLeft, double mainWidth, double screenLeft,
-                                      double screenRight);
+SidePlace statisticsPlaceBeside(double mainLeft, double mainWidth, double screenLeft,
+                                double screenRight);

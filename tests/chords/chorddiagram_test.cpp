@@ -130,8 +130,8 @@ TEST(ViewerMotion, StandsRightOfTheMainWindowOrLeftWhereThereIsNoRoom) {
         {1500, 10799, true, 1500},   // none: flush left, growing leftwards from 1500
     };
     for (const auto& c : cases) {
-        const ViewerPlace place = viewerPlaceBeside(c.mainLeft, 6600, c.screenRight);
-        EXPECT_EQ(place.leftOfMain, c.leftOfMain) << c.screenRight;
+        const SidePlace place = viewerPlaceBeside(c.mainLeft, 6600, c.screenRight);
+        EXPECT_EQ(place.growsLeft, c.leftOfMain) << c.screenRight;
         EXPECT_EQ(place.left, c.left) << c.screenRight;
     }
 }

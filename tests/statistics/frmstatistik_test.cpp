@@ -195,7 +195,7 @@ TEST_F(FrmStatistikTest, OpensFromTheMainWindowsLeftEdgeAndShutsAgain) {
 TEST(StatisticsPlace, BesideTheMainWindow) {
     struct Case {
         double mainLeft, screenLeft, screenRight;
-        StatisticsPlace expected;
+        SidePlace expected;
     };
     const double w = StatisticsOpenWidth, mainWidth = 6600;
     const Case cases[] = {
@@ -207,7 +207,7 @@ TEST(StatisticsPlace, BesideTheMainWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mainLeft);
-        const StatisticsPlace place =
+        const SidePlace place =
             statisticsPlaceBeside(c.mainLeft, mainWidth, c.screenLeft, c.screenRight);
         EXPECT_EQ(place.growsLeft, c.expected.growsLeft);
         EXPECT_EQ(place.left, c.expected.left);
