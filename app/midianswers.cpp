@@ -11,7 +11,7 @@
 #include "windowshell.h"
 
 MidiAnswers::MidiAnswers(MidiInput& input, FrmHuvud& main, Instruments& instruments,
-                         const WindowShell& shell, Clock clock)
+                         const WindowShell& shell, MsClock clock)
     : m_input(input),
       m_main(main),
       m_instruments(instruments),

@@ -27,7 +27,7 @@ class MidiAnswers : public QObject {
 public:
     // The clock tells when each key goes down.
     MidiAnswers(MidiInput& input, FrmHuvud& main, Instruments& instruments,
-                const WindowShell& shell, Clock clock = steadyClock());
+                const WindowShell& shell, MsClock clock = steadyMsClock());
 
     void notePressed(int midiNote);
     void noteReleased(int midiNote);
@@ -51,6 +51,6 @@ private:
     FrmHuvud& m_main;
     Instruments& m_instruments;
     const WindowShell& m_shell;
-    Clock m_clock;
+    MsClock m_clock;
     StruckTogether m_struckTogether;
 };

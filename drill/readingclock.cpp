@@ -3,9 +3,6 @@
 
 #include "readingclock.h"
 
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -13,16 +10,6 @@ unsigned bitOf(ReadingPause reason) {
     return 1u << unsigned(reason);
 }
 }  // namespace
-
-MsClock steadyMsClock() {
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    return [timer] { return timer->elapsed(); };
-}
-
-MsClock utcMsClock() {
-    return &QDateTime::currentMSecsSinceEpoch;
-}
 
 ReadingClock::ReadingClock(MsClock now) : m_now(std::move(now)), m_runningFrom(m_now()) {}
 

@@ -3,14 +3,7 @@
 
 #pragma once
 
-#include <QtGlobal>
-#include <functional>
-
-// Milliseconds from any fixed origin, never going back.
-using MsClock = std::function<qint64()>;
-MsClock steadyMsClock();
-// UTC milliseconds since the epoch.
-MsClock utcMsClock();
+#include "clock.h"
 
 // Why the learner cannot be reading the note just now.
 enum class ReadingPause {

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <chrono>
 
 #include "frmhuvud.h"
 #include "placement.h"
@@ -32,13 +31,6 @@ double openedHeight() {
 }
 
 }  // namespace
-
-Clock steadyClock() {
-    return [] {
-        using namespace std::chrono;
-        return duration<double>(steady_clock::now().time_since_epoch()).count();
-    };
-}
 
 PianoKey::PianoKey(QWidget* parent, const QRect& place, bool black)
     : QPushButton(parent), m_black(black), m_backColor(black ? KeyBlack : KeyWhite) {
@@ -112,7 +104,7 @@ void PianoKey::drawCursor(QPainter& painter) const {
     painter.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 2, 2);
 }
 
-FrmKlavier::FrmKlavier(FrmHuvud& main, Clock clock)
+FrmKlavier::FrmKlavier(FrmHuvud& main, MsClock clock)
     : CompanionFrame(DesignedSize, KeyBlack), m_main(main), m_clock(std::move(clock)) {
     setAccessibleName(tr("Klaviatur"));
     QWidget* w = client();
@@ -211,7 +203,7 @@ void FrmKlavier::TimerFelBlinkS_Timer() {
 
 void FrmKlavier::blinkStep(PianoKey* key, const QColor& normal, QTimer* timer) {
     key->setBackColor(key->backColor() == normal ? KeyRed : normal);
-    if (m_clock() - BlinkStart > 1.0) {
+    if (m_clock() - BlinkStart > 1000) {
         key->setBackColor(normal);
         timer->stop();
     }

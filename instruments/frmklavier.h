@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "clock.h"
 #include "companion.h"
 #include "keyboard.h"
 #include "keycursor.h"
@@ -16,8 +17,6 @@ class FrmHuvud;
 class QPainter;
 
 // Seconds from an arbitrary start; the blink measures its second with it.
-using Clock = std::function<double()>;
-Clock steadyClock();
 
 // A piano key: a push button without caption whose background colour the
 // window sets and reads. It starts in its normal colour, white or black.
@@ -52,7 +51,7 @@ class FrmKlavier : public CompanionFrame {
 public:
     static constexpr QSize DesignedSize{720, 142};
 
-    FrmKlavier(FrmHuvud& main, Clock clock);
+    FrmKlavier(FrmHuvud& main, MsClock clock);
 
     std::array<PianoKey*, WhiteKeyCount> vit;
     std::array<PianoKey*, BlackKeyCount> svart;
@@ -92,10 +91,10 @@ private:
     void blinkStep(PianoKey* key, const QColor& normal, QTimer* timer);
 
     FrmHuvud& m_main;
-    Clock m_clock;
+    MsClock m_clock;
     QTimer* TimerFelBlinkV;  // blinks vit(BlinkWhiteKey)
     QTimer* TimerFelBlinkS;  // blinks svart(BlinkBlackKey)
-    double BlinkStart = 0;
+    qint64 BlinkStart = 0;
     qint16 BlinkWhiteKey = 0;
     qint16 BlinkBlackKey = 0;
     PitchCode m_cursorPitch = PianoCursorStart;

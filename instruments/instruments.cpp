@@ -5,7 +5,7 @@
 
 #include "frmhuvud.h"
 
-Instruments::Instruments(FrmHuvud& main, Clock clock)
+Instruments::Instruments(FrmHuvud& main, MsClock clock)
     : m_main(main),
       m_piano(main, std::move(clock)),
       m_noteNames(main),

@@ -16,7 +16,7 @@ class FrmHuvud;
 // with "&Piano".
 class Instruments {
 public:
-    explicit Instruments(FrmHuvud& main, Clock clock = steadyClock());
+    explicit Instruments(FrmHuvud& main, MsClock clock = steadyMsClock());
 
     // The piano keyboard window, which the window shell also opens and closes.
     PianoKeyboard& piano() { return m_piano; }

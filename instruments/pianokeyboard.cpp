@@ -5,7 +5,7 @@
 
 #include "frmhuvud.h"
 
-PianoKeyboard::PianoKeyboard(FrmHuvud& main, Clock clock)
+PianoKeyboard::PianoKeyboard(FrmHuvud& main, MsClock clock)
     : CompanionSlot(main, [&main, clock = std::move(clock)](QWidget* owner) {
           auto* keyboard = new FrmKlavier(main, clock);
           keyboard->showOwnedBy(owner);

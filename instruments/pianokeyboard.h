@@ -12,7 +12,7 @@ class FrmHuvud;
 // it opens, unloaded with all its state when its closing ends.
 class PianoKeyboard : public CompanionSlot {
 public:
-    PianoKeyboard(FrmHuvud& main, Clock clock);
+    PianoKeyboard(FrmHuvud& main, MsClock clock);
 
     FrmKlavier* frmKlavier() const { return static_cast<FrmKlavier*>(window()); }
 

@@ -3,9 +3,9 @@
 
 #include "struckkeys.h"
 
-bool StruckTogether::answers(double now) {
-    if (m_groupStart && now - *m_groupStart <= StruckTogetherSeconds)
+bool StruckTogether::answers(std::int64_t nowMs) {
+    if (m_groupStart && nowMs - *m_groupStart <= StruckTogetherMs)
         return false;
-    m_groupStart = now;
+    m_groupStart = nowMs;
     return true;
 }

@@ -4,7 +4,6 @@
 #include "notescheduler.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "audiooutput.h"
 #include "instrumentchannels.h"
@@ -22,15 +21,7 @@ constexpr int IdleCloseMs = 3000;
 
 }  // namespace
 
-NoteScheduler::Clock NoteScheduler::steadyClock() {
-    return [] {
-        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::steady_clock::now().time_since_epoch())
-                          .count());
-    };
-}
-
-NoteScheduler::NoteScheduler(AudioOutput& output, Clock clock, QObject* parent)
+NoteScheduler::NoteScheduler(AudioOutput& output, MsClock clock, QObject* parent)
     : QObject(parent), m_output(output), m_clock(std::move(clock)) {
     m_strumTimer.setInterval(StrumGapMs);
     connect(&m_strumTimer, &QTimer::timeout, this, &NoteScheduler::StrumTimer_Timer);

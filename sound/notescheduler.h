@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "clock.h"
+
 class AudioOutput;
 
 // A note as it goes to the synthesizer.
@@ -30,11 +32,7 @@ class NoteScheduler : public QObject {
     Q_OBJECT
 
 public:
-    // Milliseconds on a clock that never goes back.
-    using Clock = std::function<qint64()>;
-    static Clock steadyClock();
-
-    NoteScheduler(AudioOutput& output, Clock clock, QObject* parent = nullptr);
+    NoteScheduler(AudioOutput& output, MsClock clock, QObject* parent = nullptr);
 
     // Opens the output and starts the idle check; the reason when it cannot open.
     std::optional<QString> start();
@@ -77,7 +75,7 @@ private:
     void armNoteOffTimer();
 
     AudioOutput& m_output;
-    Clock m_clock;
+    MsClock m_clock;
     std::map<int, qint64> m_pianoPressedAtMs;
     std::vector<PendingOff> m_pendingOffs;
     std::deque<int> m_strumNotes;

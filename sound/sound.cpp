@@ -7,9 +7,9 @@
 #include "soundtexts.h"
 
 Sound::Sound(QObject* parent)
-    : Sound(std::make_unique<FluidSynthOutput>(), NoteScheduler::steadyClock(), parent) {}
+    : Sound(std::make_unique<FluidSynthOutput>(), steadyMsClock(), parent) {}
 
-Sound::Sound(std::unique_ptr<AudioOutput> output, NoteScheduler::Clock clock, QObject* parent)
+Sound::Sound(std::unique_ptr<AudioOutput> output, MsClock clock, QObject* parent)
     : QObject(parent), m_output(std::move(output)), m_scheduler(*m_output, std::move(clock)) {
     connect(&m_scheduler, &NoteScheduler::outputFailed, this, &Sound::outputLost);
 }

@@ -23,8 +23,7 @@ class Sound : public QObject {
 public:
     explicit Sound(QObject* parent = nullptr);
     // Plays into the given output, with "now" from the given clock (for tests).
-    Sound(std::unique_ptr<AudioOutput> output, NoteScheduler::Clock clock,
-          QObject* parent = nullptr);
+    Sound(std::unique_ptr<AudioOutput> output, MsClock clock, QObject* parent = nullptr);
     ~Sound() override;
 
     // Loads FluidSynth and the SoundFont on first use and opens the audio

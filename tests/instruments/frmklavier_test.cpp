@@ -22,13 +22,13 @@ protected:
     // ticks after a miss are exactly one second and not a hair more.
     int second = 0, tenths = 0;
     void nextSecond() {
-        now = ++second;
+        now = 1000 * ++second;
         tenths = 0;
     }
     // The blink's ticks, 100 ms apart.
     void blinkTicks(int count) {
         for (int k = 0; k < count; ++k) {
-            now = second + ++tenths / 10.0;
+            now = 1000 * second + 100 * ++tenths;
             if (PianoKey* key = piano->blinkingKey())
                 key->isBlack() ? piano->TimerFelBlinkS_Timer() : piano->TimerFelBlinkV_Timer();
         }
@@ -318,7 +318,7 @@ TEST_F(PianoWindowMotion, OpeningAgainLoadsAFreshWindowBelowTheMainWindow) {
     FrmKlavier* first = openKeyboard();
     ask({14});
     QTest::mouseClick(first->vit[0], Qt::LeftButton);
-    now += 0.1;
+    now += 100;
     first->TimerFelBlinkV_Timer();
     ASSERT_EQ(first->vit[11]->backColor(), Red);
     closeKeyboard();

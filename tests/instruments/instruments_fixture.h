@@ -17,7 +17,7 @@ inline const QColor Black(0, 0, 0), White(255, 255, 255), Green(0, 255, 0), Red(
 class InstrumentsTest : public ::testing::Test {
 protected:
     FrmHuvud form{[] { return 0.5; }};
-    double now = 0;  // seconds, read by the piano's blink
+    qint64 now = 0;  // ms, read by the piano's blink
     Instruments instruments{form, [this] { return now; }};
 
     InstrumentsTest() { form.NewExercise(); }

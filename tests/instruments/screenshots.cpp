@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
     FrmHuvud form(fixedRandom());
-    double now = 0;
+    qint64 now = 0;  // ms
     Instruments instruments(form, [&now] { return now; });
     form.setLeft(200 * TwipsPerPixel);
     form.setTop(100 * TwipsPerPixel);
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     pressKey(form.currentPitch());
     pressKey(form.currentPitch());
     pressKey(wrongPitch(form));
-    now += 0.1;
+    now += 100;
     if (piano->blinkingKey()->isBlack())
         piano->TimerFelBlinkS_Timer();
     else

@@ -137,10 +137,9 @@ protected:
     MidiInput input;
     // Each key going down reads the clock once: keys go down a second apart
     // unless a test strikes them closer together.
-    double seconds = 0;
-    double secondsBetweenKeys = 1;
-    MidiAnswers answers{input, form, instruments, shell,
-                        [this] { return seconds += secondsBetweenKeys; }};
+    qint64 ms = 0;
+    qint64 msBetweenKeys = 1000;
+    MidiAnswers answers{input, form, instruments, shell, [this] { return ms += msBetweenKeys; }};
 };
 
 TEST_F(MidiAnswersJack, KeyboardsBeforeAndAfterTheStartAnswerOnPianoAndGuitar) {
@@ -205,7 +204,7 @@ TEST_F(MidiAnswersJack, KeysStruckTogetherAnswerOnceWithTheFirst) {
     ask({MiddleCCode, pitchOfMidiNote(D4)});
     QSignalSpy sounding(&answers, &MidiAnswers::pianoKeyHeld);
 
-    secondsBetweenKeys = 0.001;
+    msBetweenKeys = 1;
     ASSERT_TRUE(hold(keys, {MiddleC, E4, G4}));
     EXPECT_EQ(form.noteIndex(), 1);
     EXPECT_EQ(noteColour(0), Green);
@@ -214,7 +213,7 @@ TEST_F(MidiAnswersJack, KeysStruckTogetherAnswerOnceWithTheFirst) {
         EXPECT_TRUE(key(pitchOfMidiNote(note))->isDown()) << note;
     }
 
-    secondsBetweenKeys = 1;
+    msBetweenKeys = 1000;
     ASSERT_TRUE(play(keys, D4));
     EXPECT_EQ(form.noteIndex(), 2);
     EXPECT_EQ(noteColour(1), Green);

@@ -98,11 +98,11 @@ TEST(SourcesToConnect, BridgedKeyboardAnswersOnceThroughAlsa) {
 TEST(StruckTogether, KeysWithin30MsOfTheFirstAnswerOnce) {
     struct Case {
         const char* what;
-        std::vector<double> millisecondsDown;
+        std::vector<std::int64_t> millisecondsDown;
         std::vector<bool> answers;
     };
     const Case cases[] = {
-        {"three keys within a millisecond", {0, 0.4, 1}, {true, false, false}},
+        {"three keys within a millisecond", {0, 0, 1}, {true, false, false}},
         {"a chord spread over 29 ms", {1000, 1010, 1029}, {true, false, false}},
         {"just after the group", {0, 29, 31}, {true, false, true}},
         {"counted from the first key, not the last",
@@ -113,8 +113,8 @@ TEST(StruckTogether, KeysWithin30MsOfTheFirstAnswerOnce) {
     for (const Case& c : cases) {
         StruckTogether rule;
         std::vector<bool> answers;
-        for (const double ms : c.millisecondsDown)
-            answers.push_back(rule.answers(ms / 1000));
+        for (const std::int64_t ms : c.millisecondsDown)
+            answers.push_back(rule.answers(ms));
         EXPECT_EQ(answers, c.answers) << c.what;
     }
 }

@@ -53,7 +53,7 @@ long residentBytes() {
 class Soak : public ::testing::Test {
 protected:
     std::minstd_rand rng{2024};  // the notes, the same in every run
-    double now = 0;              // seconds, the piano blink's clock
+    qint64 now = 0;              // ms, the piano blink's clock
     FrmHuvud main{[this] { return double(rng() - rng.min()) / (rng.max() - rng.min() + 1.0); }};
     Instruments instruments{main, [this] { return now; }};
     ChordViewer chords{main};
@@ -190,7 +190,7 @@ protected:
             answer(instrument, i % 4 != 3);
             FrmKlavier* k = piano();
             while (PianoKey* key = k ? k->blinkingKey() : nullptr) {
-                now += 0.1;
+                now += 100;
                 key->isBlack() ? k->TimerFelBlinkS_Timer() : k->TimerFelBlinkV_Timer();
             }
         }
