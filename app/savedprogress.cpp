@@ -5,6 +5,7 @@
 
 #include <QDebug>
 
+#include "arrangement.h"
 #include "choicesfile.h"
 #include "frmhuvud.h"
 #include "historyrounds.h"

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 
 #include "accessiblerole.h"
+#include "arrangement.h"
 #include "assets.h"
 #include "checkbox.h"
 #include "messagebox.h"

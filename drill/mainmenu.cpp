@@ -6,7 +6,7 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "staff.h"
+#include "arrangement.h"
 
 namespace {
 

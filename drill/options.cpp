@@ -3,7 +3,7 @@
 
 #include "options.h"
 
-#include "staff.h"
+#include "arrangement.h"
 
 DrawRules Options::drawRules() const {
     DrawRules rules;

@@ -51,15 +51,3 @@ std::vector<int> ledgerLinesFor(ClefMode mode, int step) {
     }
     return {lines.begin(), lines.end()};
 }
-
-Arrangement arrangementFor(Instrument instrument, bool rotated) {
-    switch (instrument) {
-        case Instrument::Guitar:
-            return {rotated ? 0 : 1, false, true, false, true};
-        case Instrument::Piano:
-            return {-1, false, true, true, false};
-        case Instrument::NoteNames:
-            return {-1, true, false, std::nullopt, false};
-    }
-    return {};
-}

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QPoint>
-#include <optional>
 #include <vector>
 
 #include "choices.h"
@@ -40,16 +39,3 @@ std::vector<int> ledgerStrokeHeights(int firstY, Direction direction, int step);
 // The heights of the ledger lines a note at a step needs in a clef mode, top
 // to bottom: middle C's at 94, and those beyond the staff shown.
 std::vector<int> ledgerLinesFor(ClefMode mode, int step);
-
-// What the main window shows for each instrument.
-struct Arrangement {
-    int neckPicture;   // the picGitarr shown, or -1 for none
-    bool noteNameBox;  // txtNotnamn and its caption lblSvar
-    bool signsMenu;    // "&Förtecken"; where it is hidden, no signs are drawn
-    // Check(5), whose band lies below the guitar's range: shown, or hidden and
-    // unchecked; the note names leave it as it was.
-    std::optional<bool> lowestBand;
-    bool rotateEntry;  // "&Rotera gitarr"
-};
-// `rotated` is the check mark of "&Rotera gitarr": picture 0 is the turned neck.
-Arrangement arrangementFor(Instrument instrument, bool rotated);

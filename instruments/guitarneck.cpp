@@ -3,6 +3,7 @@
 
 #include "guitarneck.h"
 
+#include "arrangement.h"
 #include "fretboard.h"
 #include "frmhuvud.h"
 #include "shapes.h"
