@@ -44,14 +44,12 @@ FrmHuvud::FrmHuvud(RandomSource random, MsClock clock)
     connect(m_menu, &MainMenu::restartChosen, this, &FrmHuvud::NewExercise);
     connect(&m_round, &Round::finished, this, &FrmHuvud::showResult);
     connect(&m_options, &Options::instrumentChosen, this, &FrmHuvud::arrangeForInstrument);
-    connect(&m_options, &Options::clefChosen, this, [this] {
-        showBands();
-        NewExercise();
-    });
-    connect(&m_options, &Options::signsChanged, this, [this] {
-        showBands();
-        NewExercise();
-    });
+    // A clef or a sign chosen draws a new exercise for it.
+    for (auto chosen : {&Options::clefChosen, &Options::signsChanged})
+        connect(&m_options, chosen, this, [this] {
+            showBands();
+            NewExercise();
+        });
     connect(&m_options, &Options::neckRotatedChanged, this, &FrmHuvud::showNeck);
     connect(&m_options, &Options::bandsChanged, this, &FrmHuvud::showBands);
     connect(m_menu, &MainMenu::openChanged, this, [this](bool open) {
