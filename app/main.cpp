@@ -20,6 +20,7 @@
 #include "statisticsviewer.h"
 #include "version.h"
 #include "windowshell.h"
+#include "wiring.h"
 
 namespace {
 
@@ -65,20 +66,14 @@ int main(int argc, char** argv) {
     shell.addCompanion(instruments.piano(), keyboardRule(frmHuvud.options()));
     shell.addCompanion(chordViewer, chordViewerRule(frmHuvud.options()));
     shell.addCompanion(statistics, statisticsRule(frmHuvud.options()));
-    SavedProgress savedProgress(frmHuvud, statistics);
-    SoundWiring soundWiring(frmHuvud, instruments, chordViewer);
+    SavedProgress savedProgress(frmHuvud);
+    SoundWiring soundWiring(frmHuvud);
     MidiInput midiInput;
     MidiAnswers midiAnswers(midiInput, frmHuvud, instruments, shell);
-    QObject::connect(&midiAnswers, &MidiAnswers::pianoKeyHeld, &soundWiring,
-                     [&soundWiring](PitchCode key, bool held) {
-                         held ? soundWiring.pianoPress(key) : soundWiring.pianoRelease(key);
-                     });
-    // Keys held down come up when the instrument changes or the program hides.
-    QObject::connect(&frmHuvud.options(), &Options::instrumentChosen, &midiAnswers,
-                     &MidiAnswers::releaseAllHeld);
-    QObject::connect(&frmHuvud.menu(), &MainMenu::hideChosen, &midiAnswers,
-                     &MidiAnswers::releaseAllHeld);
+    wireProgram({frmHuvud, instruments, chordViewer, statistics, shell, savedProgress, soundWiring,
+                 midiInput, midiAnswers});
 
+    savedProgress.restoreChoices();
     shell.startOpening();
     shell.TrayIconAdd();
     chordViewer.checkChordFileAtStartup();

@@ -16,12 +16,7 @@ MidiAnswers::MidiAnswers(MidiInput& input, FrmHuvud& main, Instruments& instrume
       m_main(main),
       m_instruments(instruments),
       m_shell(shell),
-      m_clock(std::move(clock)) {
-    connect(&input, &MidiInput::notePressed, this, &MidiAnswers::notePressed);
-    connect(&input, &MidiInput::noteReleased, this, &MidiAnswers::noteReleased);
-    // A modal box blocks the main window as it opens.
-    main.installEventFilter(this);
-}
+      m_clock(std::move(clock)) {}
 
 bool MidiAnswers::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowBlocked)

@@ -38,6 +38,7 @@ public:
     void releaseAllHeld();
 
 protected:
+    // Installed on the main window: a modal box blocks it as it opens.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:

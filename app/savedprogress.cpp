@@ -4,40 +4,27 @@
 #include "savedprogress.h"
 
 #include <QDebug>
+#include <QScopedValueRollback>
 
 #include "arrangement.h"
 #include "choicesfile.h"
 #include "frmhuvud.h"
 #include "historyrounds.h"
 #include "messagebox.h"
-#include "statisticsviewer.h"
 #include "weakdraw.h"
 
 namespace {
 const QString BoxTitle = QStringLiteral("Klangvik");  // the program's name, in every language
 }  // namespace
 
-SavedProgress::SavedProgress(FrmHuvud& main, StatisticsViewer& statistics, QString path)
+SavedProgress::SavedProgress(FrmHuvud& main, QString path)
     : m_main(main),
-      m_statistics(statistics),
       m_file(std::move(path)),
       m_roundsPath(roundsPathBeside(m_file.path())),
       m_choicesPath(choicesPathBeside(m_file.path())) {
-    Options& options = main.options();
     // The file's existence is the setting.
-    options.setSavingWanted(m_file.exists());
-    connect(&options, &Options::savingWantedChanged, this, &SavedProgress::savingWanted);
-    connect(&options, &Options::weakNotesWantedChanged, this, &SavedProgress::weakNotesWanted);
-    connect(&main.round(), &Round::answerRecorded, this, &SavedProgress::answered);
+    main.options().setSavingWanted(m_file.exists());
     connect(&m_loader, &HistoryLoader::loaded, this, &SavedProgress::savedRead);
-    if (options.savingWanted())
-        restoreChoices();
-    connect(&options, &Options::instrumentChosen, this, &SavedProgress::saveChoices);
-    connect(&options, &Options::clefChosen, this, &SavedProgress::saveChoices);
-    connect(&options, &Options::signsChanged, this, &SavedProgress::saveChoices);
-    connect(&options, &Options::bandsChanged, this, &SavedProgress::saveChoices);
-    connect(&options, &Options::neckRotatedChanged, this, &SavedProgress::saveChoices);
-    connect(&options, &Options::weakNotesWantedChanged, this, &SavedProgress::saveChoices);
 }
 
 void SavedProgress::loadSaved() {
@@ -113,7 +100,7 @@ void SavedProgress::savedRead() {
     HistoryRead read = m_loader.takeResult();
     if (read.error.isEmpty()) {
         m_skipped = read.skippedLines;
-        m_statistics.addSaved(read.records);
+        emit earlierAnswersRead(read.records);
         // The saved answers came before this run's.
         m_answers.insert(m_answers.begin(), read.records.begin(), read.records.end());
     } else {
@@ -123,11 +110,14 @@ void SavedProgress::savedRead() {
 }
 
 void SavedProgress::restoreChoices() {
+    if (!m_main.options().savingWanted())
+        return;
     const ChoicesRead read = readChoices(m_choicesPath);
     if (!read.problem.isEmpty())
         qWarning().noquote() << QStringLiteral("klangvik: %1: %2").arg(m_choicesPath, read.problem);
     const SavedChoices& saved = read.choices;
     Options& options = m_main.options();
+    const QScopedValueRollback restoring(m_restoring, true);
     // From the first-start state, only what differs is chosen: the
     // instrument first, since choosing it checks every band again.
     if (saved.instrument != options.instrument())
@@ -149,7 +139,7 @@ void SavedProgress::restoreChoices() {
 }
 
 void SavedProgress::saveChoices() {
-    if (!m_main.options().savingWanted())
+    if (m_restoring || !m_main.options().savingWanted())
         return;
     const Options& options = m_main.options();
     SavedChoices choices{options.instrument(), options.clef(),        options.sharps(),

@@ -12,7 +12,6 @@
 #include "historyloader.h"
 
 class FrmHuvud;
-class StatisticsViewer;
 
 // Practice that carries over between runs: "S&para framsteg" keeps every
 // answer in the history file (whose existence is the setting), where each
@@ -22,12 +21,21 @@ class StatisticsViewer;
 class SavedProgress : public QObject {
     Q_OBJECT
 public:
-    SavedProgress(FrmHuvud& main, StatisticsViewer& statistics,
-                  QString path = HistoryFile::defaultPath());
+    explicit SavedProgress(FrmHuvud& main, QString path = HistoryFile::defaultPath());
 
+    // Makes the choices the file beside the history holds, as the learner
+    // would, without saving them again; run once at start.
+    void restoreChoices();
     // Reads the saved answers off the user-interface thread; run once the
     // program is on screen.
     void loadSaved();
+
+    // What the learner chose and did.
+    void savingWanted(bool wanted);
+    void weakNotesWanted(bool wanted);
+    void answered(const AnswerRecord& record);
+    // Keeps the choices of the drill while saving is on.
+    void saveChoices();
 
     // Every answer known: the saved ones, then this run's.
     const std::vector<AnswerRecord>& answers() const { return m_answers; }
@@ -36,24 +44,18 @@ public:
     const QString& path() const { return m_file.path(); }
 
 signals:
+    // The answers saved in earlier runs, read.
+    void earlierAnswersRead(const std::vector<AnswerRecord>& records);
     // The reading of the saved answers has ended: they are shown, or a box
     // told why they could not be read.
     void loaded();
 
 private:
-    void savingWanted(bool wanted);
-    void weakNotesWanted(bool wanted);
-    void answered(const AnswerRecord& record);
     void savedRead();
-    // The choices as the file beside the history holds them, made as the
-    // learner would make them.
-    void restoreChoices();
-    void saveChoices();
     // A file that cannot be written or read: one box, saving off, nothing deleted.
     void fail(const QString& text);
 
     FrmHuvud& m_main;
-    StatisticsViewer& m_statistics;
     HistoryFile m_file;
     QString m_roundsPath;
     QString m_choicesPath;
@@ -63,5 +65,6 @@ private:
     // The answers of the round under way saved so far, in order; -1 once one
     // was not.
     int m_roundSaved = -1;
-    bool m_failing = false;  // saving goes off by itself: nothing to ask, nothing deleted
+    bool m_failing = false;    // saving goes off by itself: nothing to ask, nothing deleted
+    bool m_restoring = false;  // the saved choices being made: nothing to save
 };

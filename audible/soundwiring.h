@@ -9,9 +9,7 @@
 #include "pitch.h"
 #include "sound.h"
 
-class ChordViewer;
 class FrmHuvud;
-class Instruments;
 
 // The "&Ljud" command and what sounds while it is checked: the piano keys
 // pressed, the frets answered on the guitar neck, the note asked when a note
@@ -19,19 +17,23 @@ class Instruments;
 class SoundWiring : public QObject {
     Q_OBJECT
 public:
-    SoundWiring(FrmHuvud& main, Instruments& instruments, ChordViewer& chords);
+    explicit SoundWiring(FrmHuvud& main);
 
     Sound& sound() { return m_sound; }
 
-public slots:
-    // A piano key held and let go, by the mouse or a MIDI keyboard.
-    void pianoPress(PitchCode key);
-    void pianoRelease(PitchCode key);
-
-private:
     // Turns the sound on or off as the option wants; a sound that cannot
     // start turns the option off again and says why.
     void soundWanted(bool wanted);
+    // A piano key held and let go, by the mouse or a MIDI keyboard.
+    void pianoPress(PitchCode key);
+    void pianoRelease(PitchCode key);
+    // The note asked when a note name is typed: a short press of its key.
+    void pianoTap(PitchCode key);
+    // A fret answered on the guitar neck, and the chord of a diagram clicked.
+    void pluck(PitchCode fret);
+    void strum(const QString& fingering);
+
+private:
     void showFailure(const QString& reason);
     // The "Ljud" box, once the click under way is over.
     void showBox(const QString& text, MessageIcon icon);

@@ -13,10 +13,7 @@ ChordViewer::ChordViewer(FrmHuvud& main, QString chordFilePath)
                         return viewer;
                     }),
       m_main(main),
-      m_chordFilePath(std::move(chordFilePath)) {
-    QObject::connect(&main.options(), &Options::chordViewerWantedChanged, &m_connections,
-                     [this](bool wanted) { wanted ? open(true) : close(); });
-}
+      m_chordFilePath(std::move(chordFilePath)) {}
 
 void ChordViewer::checkChordFileAtStartup() {
     if (!modAckord::chordFileExists(m_chordFilePath))

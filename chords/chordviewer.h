@@ -31,5 +31,4 @@ protected:
 private:
     FrmHuvud& m_main;
     QString m_chordFilePath;
-    QObject m_connections;  // ends the connections to the main window with this
 };

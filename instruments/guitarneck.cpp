@@ -9,8 +9,6 @@
 #include "shapes.h"
 
 GuitarNeck::GuitarNeck(FrmHuvud& main) : m_main(main) {
-    connect(&main, &FrmHuvud::neckMouseMoved, this, &GuitarNeck::picGitarr_MouseMove);
-    connect(&main, &FrmHuvud::neckMouseReleased, this, &GuitarNeck::picGitarr_MouseUp);
     describeCursor();
 }
 

@@ -31,14 +31,16 @@ public:
     // The fret and string under the cursor, in words.
     QString cursorText() const;
 
+    // The mouse over neck picture 0 or 1: the hand cursor over a fret, and
+    // a release over one answers.
+    void picGitarr_MouseMove(int picture, QPointF position);
+    void picGitarr_MouseUp(int picture, QPointF position);
+
 signals:
     // A fret answered, as the neck sounds it: its written pitch.
     void fretPlayed(PitchCode fret);
 
 private:
-    void picGitarr_MouseMove(int picture, QPointF position);
-    void picGitarr_MouseUp(int picture, QPointF position);
-
     void showCursor();
     void describeCursor();
     int shownPicture() const;

@@ -12,17 +12,12 @@ Instruments::Instruments(FrmHuvud& main, MsClock clock)
       m_neck(main),
       m_keys(main, m_piano, m_neck) {
     m_piano.onLoad([this] { m_keys.listenTo(m_piano.frmKlavier()); });
-    // The neck lives as long as this, and so does the connection.
-    QObject::connect(
-        &main.options(), &Options::instrumentChosen, &m_neck,
-        [this](Instrument previous) { showKeyboardFor(m_main.options().instrument(), previous); });
 }
 
 void Instruments::choose(Instrument instrument) {
     m_main.options().chooseInstrument(instrument);
 }
 
-// The keyboard window goes and comes with "&Piano"; chosen again, it stays.
 void Instruments::showKeyboardFor(Instrument chosen, Instrument previous) {
     if (chosen == Instrument::Piano)
         m_piano.open(true);

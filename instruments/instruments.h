@@ -27,10 +27,10 @@ public:
 
     // Chooses the instrument, as its menu entry does.
     void choose(Instrument instrument);
-
-private:
+    // The keyboard window goes and comes with "&Piano"; chosen again, it stays.
     void showKeyboardFor(Instrument chosen, Instrument previous);
 
+private:
     FrmHuvud& m_main;
     PianoKeyboard m_piano;
     NoteNameEntry m_noteNames;

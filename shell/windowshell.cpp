@@ -50,12 +50,6 @@ WindowShell::WindowShell(FrmHuvud& main, Desktop desktop)
           20, [this] { return stepExit(); }, [this] { exitEnded(); }) {
     connect(&m_tray, &TrayIcon::activated, this, &WindowShell::trayActivated);
     connect(&m_tray, &TrayIcon::hostLeft, this, &WindowShell::trayHostLeft);
-    // Whether hiding is possible is decided when the menu opens.
-    connect(&main.menu(), &MainMenu::opening, this,
-            [this] { m_main.menu().setHideAllowed(mayHide()); });
-    connect(&main.menu(), &MainMenu::hideChosen, this, &WindowShell::mnuFileHide_Click);
-    connect(&main.menu(), &MainMenu::exitChosen, this, &WindowShell::mnuFileExit_Click);
-    connect(&main.menu(), &MainMenu::aboutChosen, this, &WindowShell::mnuHelpAbout_Click);
 }
 
 WindowShell::~WindowShell() {

@@ -62,6 +62,8 @@ public:
     bool isExiting() const { return m_exit.isRunning(); }
     // Whether an answer from outside the windows (a MIDI key) counts now.
     bool acceptsAnswers() const;
+    // Whether the window may hide now: asked as the menu opens.
+    bool mayHide() const;
 
     // How a window that goes with the main window (the piano keyboard, the
     // chord viewer, the statistics) follows the main window's sequences.
@@ -93,7 +95,6 @@ private:
     MainWindowPlace mainWindowPlace() const;
     bool aboutShown() const;
     double slideUnitNow() const;
-    bool mayHide() const;
     // The steps of the four sequences, each true at its end, and what
     // follows the end. A window hidden while it still opens takes the
     // remaining steps of the opening at once.

@@ -12,12 +12,7 @@ StatisticsViewer::StatisticsViewer(FrmHuvud& main)
                         window->Form_Load(main, owner);
                         return window;
                     }),
-      m_main(main) {
-    QObject::connect(&main.options(), &Options::statisticsWantedChanged, &m_connections,
-                     [this](bool wanted) { wanted ? open(true) : close(); });
-    QObject::connect(&main.round(), &Round::answerRecorded, &m_connections,
-                     [this](const AnswerRecord& record) { answered(record); });
-}
+      m_main(main) {}
 
 void StatisticsViewer::addSaved(std::span<const AnswerRecord> records) {
     m_statistics.addEarlier(records);

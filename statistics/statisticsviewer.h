@@ -23,15 +23,14 @@ public:
     const Statistics& statistics() const { return m_statistics; }
     // Answers saved in earlier runs, shown with this run's.
     void addSaved(std::span<const AnswerRecord> records);
+    // An answer of this run.
+    void answered(const AnswerRecord& record);
 
 protected:
     // Closed by the window manager, the window closes as the command would.
     void closeRequested() override;
 
 private:
-    void answered(const AnswerRecord& record);
-
     FrmHuvud& m_main;
     Statistics m_statistics;
-    QObject m_connections;  // ends the connections to the main window with this
 };

@@ -78,6 +78,8 @@ void CompanionSlot::open(bool ownedByMain) {
 }
 
 void CompanionSlot::onLoad(std::function<void()> fn) {
+    if (m_window)
+        fn();
     m_onLoad.push_back(std::move(fn));
 }
 

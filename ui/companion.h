@@ -68,7 +68,7 @@ private:
 // Loads a companion's window when it opens, placed against the main window,
 // and unloads it when its closing ends: the one life cycle of the piano
 // keyboard and the chord viewer.
-class CompanionSlot : public CompanionWindow {
+class CompanionSlot : public QObject, public CompanionWindow {
 public:
     // Makes the window, placed and with its opening started, and shows it
     // with the given owner.
@@ -83,7 +83,8 @@ public:
     void close() override;
     bool closingStep() override;
     bool isClosing() const { return m_window && m_window->isClosing(); }
-    // Runs fn each time the window has been loaded, for those who connect to it.
+    // Runs fn for the window loaded now, if any, and each time the window is
+    // loaded again: for those who connect to it.
     void onLoad(std::function<void()> fn);
 
 protected:

@@ -19,6 +19,7 @@
 #include "recorders.h"
 #include "savedprogress.h"
 #include "statisticsviewer.h"
+#include "wiring.h"
 
 namespace {
 
@@ -41,9 +42,16 @@ protected:
     StatisticsViewer statistics{form};
     std::unique_ptr<SavedProgress> saved;
 
-    SavedProgressTest() { form.NewExercise(); }
+    SavedProgressTest() {
+        wireStatistics(form, statistics);
+        form.NewExercise();
+    }
 
-    void start() { saved = std::make_unique<SavedProgress>(form, statistics, path); }
+    void start() {
+        saved = std::make_unique<SavedProgress>(form, path);
+        wireSavedProgress(form, *saved, statistics);
+        saved->restoreChoices();
+    }
 
     void loadSaved() {
         QSignalSpy loaded(saved.get(), &SavedProgress::loaded);
@@ -67,7 +75,12 @@ struct NextStart {
     StatisticsViewer statistics{form};
     SavedProgress saved;
 
-    explicit NextStart(const QString& path) : saved(form, statistics, path) { form.NewExercise(); }
+    explicit NextStart(const QString& path) : saved(form, path) {
+        wireStatistics(form, statistics);
+        wireSavedProgress(form, saved, statistics);
+        saved.restoreChoices();
+        form.NewExercise();
+    }
 
     void loadSaved() {
         QSignalSpy loaded(&saved, &SavedProgress::loaded);

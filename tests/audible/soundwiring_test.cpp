@@ -20,6 +20,7 @@
 #include "recorders.h"
 #include "soundtexts.h"
 #include "soundwiring.h"
+#include "wiring.h"
 
 void PrintTo(const NoteEvent& e, std::ostream* os) {
     *os << "{channel " << e.channel << ", note " << e.note << (e.on ? ", on}" : ", off}");
@@ -126,8 +127,14 @@ protected:
     Instruments instruments{form, [] { return 0.0; }};
     QTemporaryDir dir;
     ChordViewer viewer{form, chordFileIn(dir)};
-    SoundWiring wiring{form, instruments, viewer};
+    SoundWiring wiring{form};
     std::vector<NoteEvent> heard;
+
+    SoundWiringTest() {
+        wireInstruments(form, instruments);
+        wireChordViewer(form, viewer);
+        wireSound(form, instruments, viewer, wiring);
+    }
 };
 
 TEST_F(SoundWiringTest, SilentUntilLjudIsChosenAndAgainAfterwards) {
@@ -295,7 +302,8 @@ TEST(SoundWiringWithoutOutput, LjudShowsWhyAndStaysUnchecked) {
     FrmHuvud form{[] { return 0.5; }};
     Instruments instruments{form, [] { return 0.0; }};
     ChordViewer viewer{form, QStringLiteral("/nonexistent/ackord.dat")};
-    SoundWiring wiring{form, instruments, viewer};
+    SoundWiring wiring{form};
+    wireSound(form, instruments, viewer, wiring);
 
     entry(form, "mnuFileLjud")->trigger();
     EXPECT_FALSE(form.options().soundWanted());

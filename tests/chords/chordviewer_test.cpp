@@ -12,6 +12,7 @@
 #include "driver.h"
 #include "frmhuvud.h"
 #include "recorders.h"
+#include "wiring.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ protected:
         main.setLeft(1500);
         main.setTop(3000);
         main.setWidth(6600);
+        wireChordViewer(main, viewer);
     }
 
     // The user chooses "Ackord&visaren".
@@ -160,6 +162,7 @@ TEST_F(ChordViewerTest, TheShellsRequestsActOnlyOnAnOpenViewer) {
 TEST_F(ChordViewerTest, TheShippedChordFileOpensWithoutMessageAndChordsForEveryKey) {
     FrmHuvud form([] { return 0.5; });
     ChordViewer shipped(form);
+    wireChordViewer(form, shipped);
     shipped.checkChordFileAtStartup();
     EXPECT_TRUE(entry(form, "mnuFileShowackord")->isEnabled());
     shipped.mnuFileShowackord_Click();

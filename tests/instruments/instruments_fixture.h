@@ -9,6 +9,7 @@
 
 #include "frmhuvud.h"
 #include "instruments.h"
+#include "wiring.h"
 
 inline const QColor Black(0, 0, 0), White(255, 255, 255), Green(0, 255, 0), Red(255, 0, 0);
 
@@ -20,7 +21,10 @@ protected:
     qint64 now = 0;  // ms, read by the piano's blink
     Instruments instruments{form, [this] { return now; }};
 
-    InstrumentsTest() { form.NewExercise(); }
+    InstrumentsTest() {
+        wireInstruments(form, instruments);
+        form.NewExercise();
+    }
 
     // The notes from the one being asked onwards get these pitch codes.
     void ask(std::initializer_list<PitchCode> codes) {

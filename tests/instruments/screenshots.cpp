@@ -16,6 +16,7 @@
 #include "fonts.h"
 #include "frmhuvud.h"
 #include "instruments.h"
+#include "wiring.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     FrmHuvud form(fixedRandom());
     qint64 now = 0;  // ms
     Instruments instruments(form, [&now] { return now; });
+    wireInstruments(form, instruments);
     form.setLeft(200 * TwipsPerPixel);
     form.setTop(100 * TwipsPerPixel);
     form.setHeight(3840);  // as the opening leaves it

@@ -26,6 +26,7 @@
 #include "midianswers.h"
 #include "midiinput.h"
 #include "windowshell.h"
+#include "wiring.h"
 
 namespace {
 
@@ -73,6 +74,10 @@ protected:
     MidiAnswersJack() {
         shell.addCompanion(instruments.piano(), keyboardRule(form.options()));
         shell.addCompanion(chords, chordViewerRule(form.options()));
+        wireInstruments(form, instruments);
+        wireChordViewer(form, chords);
+        wireShell(form, shell);
+        wireMidi(form, input, answers);
     }
 
     void start() {
@@ -277,14 +282,17 @@ TEST_F(MidiAnswersJack, AKeyHeldOverAChangeOfInstrumentStopsSounding) {
         while (keyboard()->isOpening())
             keyboard()->TimerLoad_Timer();
         ASSERT_TRUE(hold(keys, {MiddleC}));
+        QSignalSpy sounding(&answers, &MidiAnswers::pianoKeyHeld);
         instruments.choose(Instrument::Guitar);
         while (!instruments.piano().closingStep()) {
         }
         ASSERT_EQ(keyboard(), nullptr);
 
-        QSignalSpy sounding(&answers, &MidiAnswers::pianoKeyHeld);
+        // The change itself lets go of the key; letting go again does nothing more.
+        QSignalSpy released(&input, &MidiInput::noteReleased);
         c.letGo();
-        ASSERT_TRUE(sounding.count() == 1 || sounding.wait(WaitMilliseconds));
+        released.wait(200);
+        ASSERT_EQ(sounding.count(), 1);
         EXPECT_EQ(sounding[0], (QVariantList{MiddleCCode, false}));
     }
 }

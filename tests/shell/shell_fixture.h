@@ -12,6 +12,7 @@
 
 #include "companionrules.h"
 #include "windowshell.h"
+#include "wiring.h"
 
 // A piano or chord window that records what the shell asks of it. Its window
 // opens at once at its full size; its own animations are not the shell's, and
@@ -79,6 +80,7 @@ protected:
     ShellTest() {
         shell.addCompanion(piano, keyboardRule(main.options()));
         shell.addCompanion(chords, chordViewerRule(main.options()));
+        wireShell(main, shell);
         main.setLeft(CentredLeft);
         main.setTop(4320);
         main.setHeight(3840);

@@ -28,6 +28,7 @@
 #include "keyboard.h"
 #include "messagebox.h"
 #include "windowshell.h"
+#include "wiring.h"
 
 namespace {
 
@@ -65,6 +66,9 @@ protected:
     Soak() {
         shell.addCompanion(instruments.piano(), keyboardRule(main.options()));
         shell.addCompanion(chords, chordViewerRule(main.options()));
+        wireInstruments(main, instruments);
+        wireChordViewer(main, chords);
+        wireShell(main, shell);
         // Qt's style caches its pictures under each new window's palette, up
         // to 10 MB, and drops them only on a timer: without the cache, what
         // grows is what the program keeps.

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+class ChordViewer;
+class FrmHuvud;
+class Instruments;
+class MidiAnswers;
+class MidiInput;
+class SavedProgress;
+class SoundWiring;
+class StatisticsViewer;
+class WindowShell;
+
+// How the parts of the program hang together: every connection between
+// them is made here and nowhere else. Each part's constructor takes what it
+// needs and connects only its own members. main.cpp wires the whole
+// program; a test that builds a few parts wires those.
+
+// The parts main.cpp makes, each living as long as the program.
+struct Program {
+    FrmHuvud& main;
+    Instruments& instruments;
+    ChordViewer& chords;
+    StatisticsViewer& statistics;
+    WindowShell& shell;
+    SavedProgress& savedProgress;
+    SoundWiring& sound;
+    MidiInput& midiInput;
+    MidiAnswers& midiAnswers;
+};
+void wireProgram(const Program& program);
+
+// The sections of wireProgram, in its order.
+
+// The instrument chosen brings or takes the keyboard window; the mouse over
+// the neck pictures plays the neck.
+void wireInstruments(FrmHuvud& main, Instruments& instruments);
+// The chord viewer and the statistics window open and close as their
+// options want them; the statistics count every answer.
+void wireChordViewer(FrmHuvud& main, ChordViewer& chords);
+void wireStatistics(FrmHuvud& main, StatisticsViewer& statistics);
+// The menu's commands that are not choices: hide, exit, About.
+void wireShell(FrmHuvud& main, WindowShell& shell);
+// Saving and weak notes as their options want them; every answer and every
+// choice of the drill kept while saving is on; the answers saved in earlier
+// runs counted in the statistics.
+void wireSavedProgress(FrmHuvud& main, SavedProgress& saved, StatisticsViewer& statistics);
+// "&Ljud", and what each instrument and the chord viewer sound.
+void wireSound(FrmHuvud& main, Instruments& instruments, ChordViewer& chords, SoundWiring& sound);
+// The MIDI keyboard's keys as answers; held keys let go when the instrument
+// changes, the program hides or a box opens.
+void wireMidi(FrmHuvud& main, MidiInput& input, MidiAnswers& answers);
+// Keys held on the MIDI keyboard sound as the piano's.
+void wireMidiSound(MidiAnswers& answers, SoundWiring& sound);
