@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <vector>
 
 #include "choices.h"
+#include "pitch.h"
 
 // Where things stand on the main window, in pixels.
 constexpr int lineHeight(int step) {
@@ -22,12 +24,18 @@ inline constexpr int NoteSize = 9;
 inline constexpr int MiddleLedgerY = 94;  // middle C between the staves
 inline constexpr int UpperLedgerY = 46;   // first ledger line above the treble staff
 
-// The sign labels stand 8 px left of their note; "#" 4 px and "b" 5 px above its top.
-constexpr QPoint sharpLabelPos(int note, int step) {
-    return {noteLeft(note) - 8, noteTop(step) - 4};
+// What is drawn beside a note head, wherever a staff stands: its top left
+// is given. A sign stands 8 px left of its note, "#" 4 px and "b" 5 px above
+// its top; a ledger line reaches from 3 px left of the note to 12 px right.
+constexpr QPoint signLabelPos(QPoint noteTopLeft, Sign sign) {
+    return {noteTopLeft.x() - 8, noteTopLeft.y() - (sign == Sign::Flat ? 5 : 4)};
 }
-constexpr QPoint flatLabelPos(int note, int step) {
-    return {noteLeft(note) - 8, noteTop(step) - 5};
+struct LedgerStroke {
+    QPoint from, to;
+    QRect rect() const { return {from, to}; }
+};
+constexpr LedgerStroke ledgerStroke(int noteLeft, int y) {
+    return {{noteLeft - 3, y}, {noteLeft + 12, y}};
 }
 
 enum class Direction { Up, Down };

@@ -103,11 +103,12 @@ void StaffView::placeNote(int note, const DrawnNote& drawn) {
     m_notes[note]->setFillColor(NoteBlack);
 
     for (int y : ledgerLinesFor(m_options.clef(), drawn.step))
-        m_strokes.push_back({{left - 3, y}, {left + 12, y}});
+        m_strokes.push_back(ledgerStroke(left, y));
 
-    m_sharps[note]->move(sharpLabelPos(note, drawn.step));
+    const QPoint head(left, noteTop(drawn.step));
+    m_sharps[note]->move(signLabelPos(head, Sign::Sharp));
     m_sharps[note]->setVisible(drawn.sign == Sign::Sharp);
-    m_flats[note]->move(flatLabelPos(note, drawn.step));
+    m_flats[note]->move(signLabelPos(head, Sign::Flat));
     m_flats[note]->setVisible(drawn.sign == Sign::Flat);
 }
 
@@ -146,13 +147,13 @@ void StaffView::timerNotBlink_Timer() {
     note->setFillColor(note->fillColor() == NoteBlack ? NoteWhite : NoteBlack);
 }
 
-StaffView::LedgerLayer::LedgerLayer(const std::vector<Stroke>& strokes, QWidget* parent)
+StaffView::LedgerLayer::LedgerLayer(const std::vector<LedgerStroke>& strokes, QWidget* parent)
     : QWidget(parent), m_strokes(strokes) {
     setGeometry(parent->rect());
 }
 
 void StaffView::LedgerLayer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    for (const Stroke& stroke : m_strokes)
-        painter.fillRect(QRect(stroke.from, stroke.to), Qt::black);
+    for (const LedgerStroke& stroke : m_strokes)
+        painter.fillRect(stroke.rect(), Qt::black);
 }

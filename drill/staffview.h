@@ -27,23 +27,20 @@ public:
     void timerNotBlink_Timer();
     bool isNoteBlinking() const;
 
-    // A ledger line drawn across a note's column, in the window's pixels.
-    struct Stroke {
-        QPoint from, to;
-    };
-    const std::vector<Stroke>& ledgerStrokes() const { return m_strokes; }
+    // The ledger lines drawn, in the window's pixels.
+    const std::vector<LedgerStroke>& ledgerStrokes() const { return m_strokes; }
 
 private:
     // The ledger lines of every note, drawn one way.
     class LedgerLayer : public QWidget {
     public:
-        LedgerLayer(const std::vector<Stroke>& strokes, QWidget* parent);
+        LedgerLayer(const std::vector<LedgerStroke>& strokes, QWidget* parent);
 
     protected:
         void paintEvent(QPaintEvent* event) override;
 
     private:
-        const std::vector<Stroke>& m_strokes;
+        const std::vector<LedgerStroke>& m_strokes;
     };
 
     void showClef();
@@ -58,7 +55,7 @@ private:
     std::array<QLabel*, NotesPerExercise> m_sharps{};
     std::array<QLabel*, NotesPerExercise> m_flats{};
     std::array<CircleShape*, NotesPerExercise> m_notes{};
-    std::vector<Stroke> m_strokes;
+    std::vector<LedgerStroke> m_strokes;
     LedgerLayer* m_ledgerLines;
     QTimer* m_blink;
 };

@@ -9,7 +9,6 @@
 
 #include "assets.h"
 #include "fonts.h"
-#include "statisticsaccessible.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ constexpr int ColumnLeft = 468, ColumnWidth = 198;
 
 FrmStatistik::FrmStatistik(const Statistics& statistics)
     : CompanionFrame(DesignedSize, WindowBlue), m_statistics(statistics) {
-    installStatisticsAccessibility();
     setWindowTitle(tr("Statistik"));
     QWidget* w = client();
     Shape1 = new RectShape(w, Qt::black, false);

@@ -6,10 +6,11 @@
 #include <QLabel>
 
 #include "companion.h"
+#include "heatstaff.h"
+#include "roundchart.h"
 #include "shapes.h"
 #include "statistics.h"
 #include "statisticslayout.h"
-#include "statisticsviews.h"
 
 // The statistics window: every note asked on a grand staff, coloured from
 // red (mostly missed) to green (always right); the latest rounds; the wrong

@@ -22,9 +22,10 @@ TEST(Staff, NotePositions) {
         EXPECT_EQ(noteLeft(i), lefts[i]);
     EXPECT_EQ(noteTop(0) + 4, lineHeight(0));
     EXPECT_EQ(lineHeight(16), 94);
-    EXPECT_EQ(sharpLabelPos(5, 10), QPoint(176, noteTop(10) - 4));
-    EXPECT_EQ(flatLabelPos(5, 10), QPoint(176, noteTop(10) - 5));
-    EXPECT_EQ(sharpLabelPos(0, 0).x(), 84);
+    const QPoint head(noteLeft(5), noteTop(10));
+    EXPECT_EQ(signLabelPos(head, Sign::Sharp), QPoint(176, noteTop(10) - 4));
+    EXPECT_EQ(signLabelPos(head, Sign::Flat), QPoint(176, noteTop(10) - 5));
+    EXPECT_EQ(signLabelPos({noteLeft(0), noteTop(0)}, Sign::Sharp).x(), 84);
 }
 
 // The lines of the mode table, read row by row. Odd steps stand in a space:

@@ -1,30 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Klangvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "statisticsviews.h"
+#include "roundchart.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
-#include "assets.h"
-#include "statisticslayout.h"
+#include "heatstaff.h"
 
 namespace {
-
-// The grand staff picture: its first columns hold the bar line and both
-// clefs; the rest of each staff is drawn line by line.
-constexpr int ClefColumns = 36;
-constexpr int StaffPictureHeight = 91;
-constexpr int StaffLineYs[] = {54, 62, 70, 78, 86, 102, 110, 118, 126, 134};
-constexpr int StaffTopY = 54, StaffBottomY = 134;
-
-// A ledger line reaches from 3 px left of its note to 12 px right of it.
-void paintLedgerLine(QPainter& p, int noteLeft, int y) {
-    p.fillRect(noteLeft - 3, y, 15, 1, Qt::black);
-}
 
 // The round chart's figures and legend, smaller than the window's text.
 QFont chartFont(QFont font) {
@@ -35,110 +20,6 @@ QFont chartFont(QFont font) {
 constexpr int PlotLeft = 22;  // room for the scores left of the bars
 
 }  // namespace
-
-// The signs are written as the main window writes them.
-HeatStaff::HeatStaff(QWidget* parent)
-    : QWidget(parent),
-      m_staff(assetPixmap(QStringLiteral("staff_both.png"))),
-      m_signFont(QStringLiteral("Courier"), 12) {
-    setMouseTracking(true);
-    resize(HeatStaffSize);
-}
-
-void HeatStaff::setNotes(std::vector<NoteSummary> notes) {
-    m_notes = std::move(notes);
-    update();
-    if (m_pointedPlace >= 0)
-        emit pointedChanged();
-}
-
-std::optional<size_t> HeatStaff::noteAt(QPoint at) const {
-    for (size_t i = 0; i < m_notes.size(); ++i) {
-        if (heatNoteRect(m_notes[i].place).adjusted(-2, -2, 2, 2).contains(at))
-            return i;
-    }
-    return std::nullopt;
-}
-
-std::optional<NoteSummary> HeatStaff::noteOf(int number) const {
-    for (const NoteSummary& note : m_notes) {
-        if (placeNumber(note.place) == number)
-            return note;
-    }
-    return std::nullopt;
-}
-
-void HeatStaff::mouseMoveEvent(QMouseEvent* event) {
-    const std::optional<size_t> i = noteAt(event->position().toPoint());
-    const int place = i ? placeNumber(m_notes[*i].place) : -1;
-    if (place == m_pointedPlace)
-        return;
-    m_pointedPlace = place;
-    update();
-    emit pointedChanged();
-}
-
-void HeatStaff::leaveEvent(QEvent*) {
-    if (m_pointedPlace < 0)
-        return;
-    m_pointedPlace = -1;
-    update();
-    emit pointedChanged();
-}
-
-// The lines and signs first, then the heads over them, smoothed.
-void HeatStaff::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    for (int system = 0; system < 3; ++system)
-        paintStaff(p, system);
-    p.setFont(m_signFont);
-    p.setPen(Qt::black);
-    const QFontMetrics metrics(m_signFont);
-    for (const NoteSummary& note : m_notes)
-        paintMarks(p, metrics, note.place);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const NoteSummary& note : m_notes)
-        paintHead(p, note, placeNumber(note.place) == m_pointedPlace);
-}
-
-void HeatStaff::paintStaff(QPainter& p, int system) const {
-    const qreal dpr = m_staff.devicePixelRatio();
-    const int top = heatStaffTop(system);
-    p.drawPixmap(QRectF(0, top, ClefColumns, StaffPictureHeight), m_staff,
-                 QRectF(0, 0, ClefColumns * dpr, StaffPictureHeight * dpr));
-    const int right = width() - 1;
-    for (int y : StaffLineYs)
-        p.fillRect(ClefColumns, heatY(system, y), right - ClefColumns, 1, Qt::black);
-    const int barTop = heatY(system, StaffTopY);
-    p.fillRect(right - 1, barTop, 1, heatY(system, StaffBottomY) - barTop + 1, Qt::black);
-}
-
-// A note's ledger lines and its sign.
-void HeatStaff::paintMarks(QPainter& p, const QFontMetrics& metrics, NotePlace place) const {
-    const QRect head = heatNoteRect(place);
-    const int system = heatSystemOf(place.sign);
-    for (int y : ledgerLinesFor(ClefMode::Both, place.step))
-        paintLedgerLine(p, head.left(), heatY(system, y));
-    if (place.sign == Sign::None)
-        return;
-    // "#" 4 px and "b" 5 px above the head, as on the main window.
-    const bool sharp = place.sign == Sign::Sharp;
-    const QString text = sharp ? QStringLiteral("#") : QStringLiteral("b");
-    p.drawText(QRect(QPoint(head.left() - 8, head.top() - (sharp ? 4 : 5)), metrics.size(0, text)),
-               Qt::AlignLeft | Qt::AlignVCenter, text);
-}
-
-void HeatStaff::paintHead(QPainter& p, const NoteSummary& note, bool pointed) const {
-    const QRectF head = heatNoteRect(note.place);
-    if (pointed) {
-        p.setPen(QPen(Qt::white, 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(head.adjusted(-2.5, -2.5, 2.5, 2.5));
-    }
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(heatColour(note.right, note.count));
-    p.drawEllipse(head.adjusted(0.5, 0.5, -0.5, -0.5));
-}
 
 RoundChart::RoundChart(QWidget* parent) : QWidget(parent) {}
 

@@ -3,16 +3,37 @@
 
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "statistics.h"
 
+// The statistics window's drawing of the notes: three grand staves one
+// under the other, the naturals, the sharps and the flats, each note place
+// at a fixed column in rising pitch. Pixels from the drawing's top left.
+inline constexpr int HeatSystemHeight = 118;
+inline constexpr QSize HeatStaffSize{448, 3 * HeatSystemHeight};
+// Where the staff picture's top stands in each staff.
+int heatStaffTop(int system);
+// The staff a place is drawn on (0 naturals, 1 sharps, 2 flats) and the
+// box of its note head.
+int heatSystemOf(Sign sign);
+QRect heatNoteRect(NotePlace place);
+// A height given as the main window's y, moved onto a staff of the drawing.
+int heatY(int system, int mainWindowY);
+
+// From red (every answer wrong) through yellow to green (every answer
+// right), the colours of the answered notes at either end.
+QColor heatColour(int right, int count);
+
 // The notes asked, each on its place of a grand staff, coloured by how often
-// it was answered right. Pointing at a note tells its figures.
+// it was answered right. Pointing at a note tells its figures; for a
+// screen reader each note is an item of its own, read with its figures.
 class HeatStaff : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +57,9 @@ protected:
     void leaveEvent(QEvent*) override;
 
 private:
+    // Makes each note an item a screen reader can read; once, before the
+    // first drawing is made.
+    static void installAccessibility();
     void paintStaff(QPainter& p, int system) const;
     void paintMarks(QPainter& p, const QFontMetrics& metrics, NotePlace place) const;
     void paintHead(QPainter& p, const NoteSummary& note, bool pointed) const;
@@ -44,22 +68,4 @@ private:
     QFont m_signFont;
     std::vector<NoteSummary> m_notes;
     int m_pointedPlace = -1;  // the place number under the pointer, or -1
-};
-
-// The latest rounds as bars of their score out of 16, with a line through
-// the notes read per minute.
-class RoundChart : public QWidget {
-    Q_OBJECT
-public:
-    static constexpr int Shown = 16;  // rounds, the latest
-    explicit RoundChart(QWidget* parent);
-    void setRounds(const std::vector<RoundScore>& rounds);
-    const std::vector<RoundScore>& rounds() const { return m_rounds; }
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    std::vector<RoundScore> m_rounds;
 };

@@ -1,0 +1,292 @@
+// SPDX-FileCopyrightText: 2026 Klangvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "heatstaff.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QMouseEvent>
+#include <QPainter>
+#include <array>
+#include <cmath>
+
+#include "assets.h"
+#include "staff.h"
+#include "statisticslayout.h"
+
+namespace {
+
+// The staff picture's top in the main window; the staves of the drawing
+// leave room above it for the ledger lines of E6.
+constexpr int MainStaffTop = 44;
+constexpr int RoomAbove = 18;
+// The note columns start right of the clefs.
+constexpr int FirstColumn = 44;
+constexpr int LastColumnEnd = HeatStaffSize.width() - 14;
+
+// The columns of one staff: how many places it has and which one a place is.
+struct Columns {
+    int count = 0;
+    std::array<int, PlaceCount> index{};
+};
+
+const std::array<Columns, 3>& columns() {
+    static const std::array<Columns, 3> table = [] {
+        std::array<Columns, 3> t{};
+        for (int n = 0; n < PlaceCount; ++n) {
+            const NotePlace place = placeOfNumber(n);
+            if (!placeOf(codeOf(place), place.sign))
+                continue;
+            Columns& c = t[heatSystemOf(place.sign)];
+            c.index[n] = c.count++;
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The grand staff picture: its first columns hold the bar line and both
+// clefs; the rest of each staff is drawn line by line.
+constexpr int ClefColumns = 36;
+constexpr int StaffPictureHeight = 91;
+constexpr int StaffLineYs[] = {54, 62, 70, 78, 86, 102, 110, 118, 126, 134};
+constexpr int StaffTopY = 54, StaffBottomY = 134;
+
+// One note of the drawing, known by its place so that it stays the same
+// item while answers come in.
+class NoteItem : public QAccessibleInterface {
+public:
+    NoteItem(HeatStaff* staff, int place) : m_staff(staff), m_place(place) {}
+
+    bool isValid() const override { return m_staff && summary().has_value(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return m_staff ? m_staff->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return m_staff ? QAccessible::queryAccessibleInterface(m_staff) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        const std::optional<NoteSummary> note = summary();
+        if (t != QAccessible::Name || !note)
+            return {};
+        return noteFiguresText(*note);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!m_staff)
+            return {};
+        const QRect head = heatNoteRect(placeOfNumber(m_place));
+        return {m_staff->mapToGlobal(head.topLeft()), head.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !m_staff || !m_staff->isVisible();
+        return s;
+    }
+
+private:
+    std::optional<NoteSummary> summary() const {
+        return m_staff ? m_staff->noteOf(m_place) : std::nullopt;
+    }
+
+    QPointer<HeatStaff> m_staff;
+    int m_place;
+};
+
+// The drawing as a list of its notes.
+class HeatStaffItem : public QAccessibleWidget {
+public:
+    explicit HeatStaffItem(HeatStaff* staff) : QAccessibleWidget(staff, QAccessible::List) {}
+    ~HeatStaffItem() override {
+        for (QAccessible::Id id : std::as_const(m_items))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return int(staff()->notes().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto& notes = staff()->notes();
+        if (index < 0 || index >= int(notes.size()))
+            return nullptr;
+        const int place = placeNumber(notes[size_t(index)].place);
+        auto found = m_items.constFind(place);
+        if (found != m_items.constEnd())
+            return QAccessible::accessibleInterface(*found);
+        auto* item = new NoteItem(staff(), place);
+        m_items.insert(place, QAccessible::registerAccessibleInterface(item));
+        return item;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (this->child(i) == child)
+                return i;
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const std::optional<size_t> i = staff()->noteAt(staff()->mapFromGlobal(QPoint(x, y)));
+        return i ? child(int(*i)) : nullptr;
+    }
+
+private:
+    HeatStaff* staff() const { return static_cast<HeatStaff*>(widget()); }
+    mutable QHash<int, QAccessible::Id> m_items;
+};
+
+QAccessibleInterface* statisticsFactory(const QString&, QObject* object) {
+    if (auto* staff = qobject_cast<HeatStaff*>(object))
+        return new HeatStaffItem(staff);
+    return nullptr;
+}
+
+}  // namespace
+
+int heatStaffTop(int system) {
+    return system * HeatSystemHeight + RoomAbove;
+}
+
+int heatSystemOf(Sign sign) {
+    return sign == Sign::None ? 0 : sign == Sign::Sharp ? 1 : 2;
+}
+
+int heatY(int system, int mainWindowY) {
+    return mainWindowY - MainStaffTop + heatStaffTop(system);
+}
+
+QRect heatNoteRect(NotePlace place) {
+    const int system = heatSystemOf(place.sign);
+    const Columns& c = columns()[system];
+    // The signs stand left of their heads: those staves start a sign further in.
+    const int first = FirstColumn + (place.sign == Sign::None ? 0 : 8);
+    const int span = LastColumnEnd - NoteSize - first;
+    const int left = first + c.index[placeNumber(place)] * span / (c.count - 1);
+    return {left, heatY(system, noteTop(place.step)), NoteSize, NoteSize};
+}
+
+QColor heatColour(int right, int count) {
+    const double share = count > 0 ? double(right) / count : 0;
+    // Red to yellow raises the green, yellow to green lowers the red.
+    const int red = share <= 0.5 ? 255 : int(std::lround(255 * (1 - share) * 2));
+    const int green = share >= 0.5 ? 255 : int(std::lround(255 * share * 2));
+    return {red, green, 0};
+}
+
+// The signs are written as the main window writes them.
+HeatStaff::HeatStaff(QWidget* parent)
+    : QWidget(parent),
+      m_staff(assetPixmap(QStringLiteral("staff_both.png"))),
+      m_signFont(QStringLiteral("Courier"), 12) {
+    installAccessibility();
+    setMouseTracking(true);
+    resize(HeatStaffSize);
+}
+
+void HeatStaff::setNotes(std::vector<NoteSummary> notes) {
+    m_notes = std::move(notes);
+    update();
+    if (m_pointedPlace >= 0)
+        emit pointedChanged();
+}
+
+std::optional<size_t> HeatStaff::noteAt(QPoint at) const {
+    for (size_t i = 0; i < m_notes.size(); ++i) {
+        if (heatNoteRect(m_notes[i].place).adjusted(-2, -2, 2, 2).contains(at))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<NoteSummary> HeatStaff::noteOf(int number) const {
+    for (const NoteSummary& note : m_notes) {
+        if (placeNumber(note.place) == number)
+            return note;
+    }
+    return std::nullopt;
+}
+
+void HeatStaff::mouseMoveEvent(QMouseEvent* event) {
+    const std::optional<size_t> i = noteAt(event->position().toPoint());
+    const int place = i ? placeNumber(m_notes[*i].place) : -1;
+    if (place == m_pointedPlace)
+        return;
+    m_pointedPlace = place;
+    update();
+    emit pointedChanged();
+}
+
+void HeatStaff::leaveEvent(QEvent*) {
+    if (m_pointedPlace < 0)
+        return;
+    m_pointedPlace = -1;
+    update();
+    emit pointedChanged();
+}
+
+// The lines and signs first, then the heads over them, smoothed.
+void HeatStaff::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (int system = 0; system < 3; ++system)
+        paintStaff(p, system);
+    p.setFont(m_signFont);
+    p.setPen(Qt::black);
+    const QFontMetrics metrics(m_signFont);
+    for (const NoteSummary& note : m_notes)
+        paintMarks(p, metrics, note.place);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const NoteSummary& note : m_notes)
+        paintHead(p, note, placeNumber(note.place) == m_pointedPlace);
+}
+
+void HeatStaff::paintStaff(QPainter& p, int system) const {
+    const qreal dpr = m_staff.devicePixelRatio();
+    const int top = heatStaffTop(system);
+    p.drawPixmap(QRectF(0, top, ClefColumns, StaffPictureHeight), m_staff,
+                 QRectF(0, 0, ClefColumns * dpr, StaffPictureHeight * dpr));
+    const int right = width() - 1;
+    for (int y : StaffLineYs)
+        p.fillRect(ClefColumns, heatY(system, y), right - ClefColumns, 1, Qt::black);
+    const int barTop = heatY(system, StaffTopY);
+    p.fillRect(right - 1, barTop, 1, heatY(system, StaffBottomY) - barTop + 1, Qt::black);
+}
+
+// A note's ledger lines and its sign.
+void HeatStaff::paintMarks(QPainter& p, const QFontMetrics& metrics, NotePlace place) const {
+    const QRect head = heatNoteRect(place);
+    const int system = heatSystemOf(place.sign);
+    for (int y : ledgerLinesFor(ClefMode::Both, place.step))
+        p.fillRect(ledgerStroke(head.left(), heatY(system, y)).rect(), Qt::black);
+    if (place.sign == Sign::None)
+        return;
+    // Written as on the main window.
+    const QString text = place.sign == Sign::Sharp ? QStringLiteral("#") : QStringLiteral("b");
+    p.drawText(QRect(signLabelPos(head.topLeft(), place.sign), metrics.size(0, text)),
+               Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void HeatStaff::paintHead(QPainter& p, const NoteSummary& note, bool pointed) const {
+    const QRectF head = heatNoteRect(note.place);
+    if (pointed) {
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(head.adjusted(-2.5, -2.5, 2.5, 2.5));
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(heatColour(note.right, note.count));
+    p.drawEllipse(head.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void HeatStaff::installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(statisticsFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
