@@ -128,11 +128,12 @@ void FrmStatistik::refresh() {
 }
 
 void FrmStatistik::showPointedNote() {
-    const std::optional<NoteSummary> note = picNoter->pointedNote();
+    const std::optional<NoteSummary> note = picNoter->shownNote();
     if (note)
         lblNot->setText(noteFiguresText(*note));
     else if (m_statistics.answerCount() > 0)
-        lblNot->setText(tr("Peka på en not för att se dess siffror."));
+        lblNot->setText(
+            tr("Peka på en not eller välj en med piltangenterna för att se dess siffror."));
     else
         lblNot->clear();
 }

@@ -5,10 +5,13 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "assets.h"
 #include "staff.h"
@@ -90,12 +93,20 @@ public:
         QAccessible::State s;
         s.readOnly = true;
         s.invisible = !m_staff || !m_staff->isVisible();
+        s.focusable = true;
+        s.focused = isChosen() && m_staff->hasFocus();
+        s.selectable = true;
+        s.selected = isChosen();
         return s;
     }
 
 private:
     std::optional<NoteSummary> summary() const {
         return m_staff ? m_staff->noteOf(m_place) : std::nullopt;
+    }
+    bool isChosen() const {
+        const std::optional<NoteSummary> chosen = m_staff ? m_staff->chosenNote() : std::nullopt;
+        return chosen && placeNumber(chosen->place) == m_place;
     }
 
     QPointer<HeatStaff> m_staff;
@@ -135,6 +146,17 @@ public:
         const std::optional<size_t> i = staff()->noteAt(staff()->mapFromGlobal(QPoint(x, y)));
         return i ? child(int(*i)) : nullptr;
     }
+    QAccessibleInterface* focusChild() const override {
+        const std::optional<NoteSummary> chosen = staff()->chosenNote();
+        if (!chosen || !staff()->hasFocus())
+            return nullptr;
+        const auto& notes = staff()->notes();
+        for (size_t i = 0; i < notes.size(); ++i) {
+            if (notes[i].place == chosen->place)
+                return child(int(i));
+        }
+        return nullptr;
+    }
 
 private:
     HeatStaff* staff() const { return static_cast<HeatStaff*>(widget()); }
@@ -171,6 +193,51 @@ QRect heatNoteRect(NotePlace place) {
     return {left, heatY(system, noteTop(place.step)), NoteSize, NoteSize};
 }
 
+int heatPlaceAfter(std::span<const NoteSummary> notes, int current, HeatMove move) {
+    struct Drawn {
+        int place, system, left;
+    };
+    std::vector<Drawn> order;
+    for (const NoteSummary& note : notes)
+        order.push_back({placeNumber(note.place), heatSystemOf(note.place.sign),
+                         heatNoteRect(note.place).left()});
+    if (order.empty())
+        return -1;
+    std::sort(order.begin(), order.end(), [](const Drawn& a, const Drawn& b) {
+        return std::pair(a.system, a.left) < std::pair(b.system, b.left);
+    });
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [current](const Drawn& d) { return d.place == current; });
+    if (at == order.end())
+        return order.front().place;
+    switch (move) {
+        case HeatMove::Previous:
+            return (at == order.begin() ? at : at - 1)->place;
+        case HeatMove::Next:
+            return (at + 1 == order.end() ? at : at + 1)->place;
+        case HeatMove::First:
+            return order.front().place;
+        case HeatMove::Last:
+            return order.back().place;
+        case HeatMove::Up:
+        case HeatMove::Down:
+            break;
+    }
+    // The nearest staff above or below that has notes, and its note nearest in column.
+    const int step = move == HeatMove::Up ? -1 : 1;
+    for (int system = at->system + step; system >= 0 && system < 3; system += step) {
+        const Drawn* nearest = nullptr;
+        for (const Drawn& d : order) {
+            if (d.system == system &&
+                (!nearest || std::abs(d.left - at->left) < std::abs(nearest->left - at->left)))
+                nearest = &d;
+        }
+        if (nearest)
+            return nearest->place;
+    }
+    return current;
+}
+
 QColor heatColour(int right, int count) {
     const double share = count > 0 ? double(right) / count : 0;
     // Red to yellow raises the green, yellow to green lowers the red.
@@ -185,6 +252,7 @@ HeatStaff::HeatStaff(QWidget* parent)
       m_staff(assetPixmap(QStringLiteral("staff_both.png"))),
       m_signFont(QStringLiteral("Courier"), 12) {
     installAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     resize(HeatStaffSize);
 }
@@ -222,6 +290,52 @@ void HeatStaff::mouseMoveEvent(QMouseEvent* event) {
     emit pointedChanged();
 }
 
+std::optional<NoteSummary> HeatStaff::shownNote() const {
+    const std::optional<NoteSummary> pointed = pointedNote();
+    return pointed ? pointed : chosenNote();
+}
+
+void HeatStaff::keyPressEvent(QKeyEvent* event) {
+    static const std::map<int, HeatMove> moves = {
+        {Qt::Key_Left, HeatMove::Previous}, {Qt::Key_Right, HeatMove::Next},
+        {Qt::Key_Up, HeatMove::Up},         {Qt::Key_Down, HeatMove::Down},
+        {Qt::Key_Home, HeatMove::First},    {Qt::Key_End, HeatMove::Last},
+    };
+    const auto move = moves.find(event->key());
+    if (move == moves.end() || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    choose(heatPlaceAfter(m_notes, m_chosenPlace, move->second));
+}
+
+void HeatStaff::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void HeatStaff::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void HeatStaff::choose(int place) {
+    if (place == m_chosenPlace)
+        return;
+    m_chosenPlace = place;
+    update();
+    emit pointedChanged();
+    // The chosen note takes the focus among the notes, so that it is read.
+    const auto index = std::find_if(m_notes.begin(), m_notes.end(), [place](const NoteSummary& n) {
+        return placeNumber(n.place) == place;
+    });
+    if (index != m_notes.end()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(int(index - m_notes.begin()));
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void HeatStaff::leaveEvent(QEvent*) {
     if (m_pointedPlace < 0)
         return;
@@ -243,6 +357,12 @@ void HeatStaff::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     for (const NoteSummary& note : m_notes)
         paintHead(p, note, placeNumber(note.place) == m_pointedPlace);
+    if (const std::optional<NoteSummary> chosen = chosenNote(); chosen && hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(palette().color(QPalette::Highlight));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(heatNoteRect(chosen->place).adjusted(-3, -3, 2, 2));
+    }
 }
 
 void HeatStaff::paintStaff(QPainter& p, int system) const {

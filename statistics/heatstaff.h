@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "statistics.h"
@@ -31,9 +32,19 @@ int heatY(int system, int mainWindowY);
 // right), the colours of the answered notes at either end.
 QColor heatColour(int right, int count);
 
+// The keys that move the chosen note through the drawing: along the staves
+// in reading order (left to right, the staves from the top), to the nearest
+// note of the staff above or below, or to the first or the last note.
+enum class HeatMove { Previous, Next, Up, Down, First, Last };
+// The place number chosen after a move from `current` (-1 while none is
+// chosen: then every move chooses the first note); -1 without notes.
+int heatPlaceAfter(std::span<const NoteSummary> notes, int current, HeatMove move);
+
 // The notes asked, each on its place of a grand staff, coloured by how often
-// it was answered right. Pointing at a note tells its figures; for a
-// screen reader each note is an item of its own, read with its figures.
+// it was answered right. Pointing at a note, or choosing it with the arrow
+// keys, tells its figures; a frame in the highlight colour marks the note
+// chosen while the drawing has the keys. For a screen reader each note is an
+// item of its own, read with its figures, and the chosen one has the focus.
 class HeatStaff : public QWidget {
     Q_OBJECT
 public:
@@ -46,15 +57,22 @@ public:
     std::optional<NoteSummary> noteOf(int placeNumber) const;
     // The note under the pointer, with its latest figures.
     std::optional<NoteSummary> pointedNote() const { return noteOf(m_pointedPlace); }
+    // The note chosen with the keys.
+    std::optional<NoteSummary> chosenNote() const { return noteOf(m_chosenPlace); }
+    // The note whose figures are shown: the one under the pointer, else the chosen one.
+    std::optional<NoteSummary> shownNote() const;
 
 signals:
-    // The pointer has come onto a note or left it.
+    // The pointer or the keys have come onto a note or left it.
     void pointedChanged();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Makes each note an item a screen reader can read; once, before the
@@ -63,9 +81,11 @@ private:
     void paintStaff(QPainter& p, int system) const;
     void paintMarks(QPainter& p, const QFontMetrics& metrics, NotePlace place) const;
     void paintHead(QPainter& p, const NoteSummary& note, bool pointed) const;
+    void choose(int place);
 
     QPixmap m_staff;  // the grand staff picture, for its clefs
     QFont m_signFont;
     std::vector<NoteSummary> m_notes;
     int m_pointedPlace = -1;  // the place number under the pointer, or -1
+    int m_chosenPlace = -1;   // the place number chosen with the keys, or -1
 };

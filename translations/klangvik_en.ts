@@ -186,10 +186,6 @@ More in the manual page: man klangvik
         <translation>No mistakes yet</translation>
     </message>
     <message>
-        <source>Peka på en not för att se dess siffror.</source>
-        <translation>Point at a note to see its figures.</translation>
-    </message>
-    <message>
         <source>sv_SE</source>
         <comment>the locale whose numbers the statistics show</comment>
         <translation>en_GB</translation>
@@ -197,6 +193,10 @@ More in the manual page: man klangvik
     <message>
         <source>%1: %2 av %3 rätt, median %4 s</source>
         <translation>%1: %2 of %3 right, median %4 s</translation>
+    </message>
+    <message>
+        <source>Peka på en not eller välj en med piltangenterna för att se dess siffror.</source>
+        <translation>Point at a note or choose one with the arrow keys to see its figures.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
 #include <memory>
 
@@ -190,6 +191,74 @@ TEST_F(FrmStatistikTest, OpensFromTheMainWindowsLeftEdgeAndShutsAgain) {
     EXPECT_EQ(ticks, 16);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(frm.Width(), 0);
+}
+
+// The arrow keys walk the notes as they are read: along each staff, then
+// the next staff; up and down to the nearest note of another staff.
+TEST(HeatKeys, TheChosenNoteMovesInReadingOrder) {
+    const auto at = [](PitchCode code, Sign sign = Sign::None) {
+        return placeNumber(*placeOf(code, sign));
+    };
+    std::vector<NoteSummary> notes;
+    for (const auto& [code, sign] : std::vector<std::pair<PitchCode, Sign>>{
+             {G4, Sign::None}, {C4, Sign::None}, {Bb3, Sign::Flat}, {FSharp4, Sign::Sharp}})
+        notes.push_back({*placeOf(code, sign), 1, 1, 1000});
+    const struct {
+        const char* what;
+        int from;
+        HeatMove move;
+        int to;
+    } cases[] = {
+        {"none chosen: the first", -1, HeatMove::Last, at(C4)},
+        {"along the naturals", at(C4), HeatMove::Next, at(G4)},
+        {"the naturals' end leads to the sharps", at(G4), HeatMove::Next, at(FSharp4, Sign::Sharp)},
+        {"back to the naturals", at(FSharp4, Sign::Sharp), HeatMove::Previous, at(G4)},
+        {"the first stays", at(C4), HeatMove::Previous, at(C4)},
+        {"the last stays", at(Bb3, Sign::Flat), HeatMove::Next, at(Bb3, Sign::Flat)},
+        {"down to the nearest sharp", at(G4), HeatMove::Down, at(FSharp4, Sign::Sharp)},
+        {"down past nothing", at(Bb3, Sign::Flat), HeatMove::Down, at(Bb3, Sign::Flat)},
+        {"up to the nearest sharp", at(Bb3, Sign::Flat), HeatMove::Up, at(FSharp4, Sign::Sharp)},
+        {"up from the sharps to the nearest natural", at(FSharp4, Sign::Sharp), HeatMove::Up,
+         at(G4)},
+        {"home", at(G4), HeatMove::First, at(C4)},
+        {"end", at(C4), HeatMove::Last, at(Bb3, Sign::Flat)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(heatPlaceAfter(notes, c.from, c.move), c.to) << c.what;
+    EXPECT_EQ(heatPlaceAfter({}, -1, HeatMove::Next), -1);
+}
+
+// Chosen by the keys, a note is framed, its figures shown and its item focused.
+TEST_F(FrmStatistikTest, TheKeysChooseANoteAndTellItsFigures) {
+    answerSome();
+    FrmStatistik frm(stats);
+    frm.show();
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    frm.picNoter->setFocus();
+    EXPECT_EQ(frm.lblNot->text(),
+              "Peka på en not eller välj en med piltangenterna för att se dess siffror.");
+    const QImage before = frm.picNoter->grab().toImage();
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(frm.picNoter);
+    EXPECT_EQ(list->focusChild(), nullptr);
+    for (const auto& [key, figures] : {std::pair{Qt::Key_Right, "G4: 3 av 4 rätt, median 1,2 s"},
+                                       std::pair{Qt::Key_Right, "F#4: 1 av 1 rätt, median 1,5 s"},
+                                       std::pair{Qt::Key_Up, "G4: 3 av 4 rätt, median 1,2 s"}}) {
+        QTest::keyClick(frm.picNoter, key);
+        EXPECT_EQ(frm.lblNot->text(), figures);
+        ASSERT_NE(list->focusChild(), nullptr);
+        EXPECT_EQ(list->focusChild()->text(QAccessible::Name), figures);
+        EXPECT_TRUE(list->focusChild()->state().focused);
+    }
+
+    // The frame in the highlight colour, round the head, only while the drawing has the keys.
+    const QRect head = heatNoteRect(*placeOf(G4, Sign::None));
+    const QColor highlight = frm.picNoter->palette().color(QPalette::Highlight);
+    EXPECT_EQ(frm.picNoter->grab().toImage().pixelColor(head.left() - 3, head.center().y()),
+              highlight);
+    frm.picNoter->clearFocus();
+    EXPECT_EQ(frm.picNoter->grab().toImage(), before);
 }
 
 TEST(StatisticsPlace, BesideTheMainWindow) {
