@@ -41,7 +41,7 @@ public:
     QRect rect() const override {
         if (!m_staff)
             return {};
-        const QRect head = heatNoteRect(placeOfNumber(m_place));
+        const QRect head = heatNoteRect(noteOfPlace(m_place));
         return {m_staff->mapToGlobal(head.topLeft()), head.size()};
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }

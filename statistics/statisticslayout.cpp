@@ -29,7 +29,7 @@ const std::array<Columns, 3>& columns() {
     static const std::array<Columns, 3> table = [] {
         std::array<Columns, 3> t{};
         for (int n = 0; n < PlaceCount; ++n) {
-            const NotePlace place = placeOfNumber(n);
+            const WrittenNote place = noteOfPlace(n);
             if (!placeOf(codeOf(place), place.sign))
                 continue;
             Columns& c = t[heatSystemOf(place.sign)];
@@ -54,7 +54,7 @@ int heatY(int system, int mainWindowY) {
     return mainWindowY - MainStaffTop + heatStaffTop(system);
 }
 
-QRect heatNoteRect(NotePlace place) {
+QRect heatNoteRect(WrittenNote place) {
     const int system = heatSystemOf(place.sign);
     const Columns& c = columns()[system];
     // The signs stand left of their heads: those staves start a sign further in.

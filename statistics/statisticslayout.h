@@ -25,7 +25,7 @@ int heatStaffTop(int system);
 // The staff a place is drawn on (0 naturals, 1 sharps, 2 flats) and the
 // box of its note head.
 int heatSystemOf(Sign sign);
-QRect heatNoteRect(NotePlace place);
+QRect heatNoteRect(WrittenNote place);
 // A height given as the main window's y, moved onto a staff of the drawing.
 int heatY(int system, int mainWindowY);
 

@@ -114,7 +114,7 @@ void HeatStaff::paintStaff(QPainter& p, int system) const {
 }
 
 // A note's ledger lines and its sign.
-void HeatStaff::paintMarks(QPainter& p, const QFontMetrics& metrics, NotePlace place) const {
+void HeatStaff::paintMarks(QPainter& p, const QFontMetrics& metrics, WrittenNote place) const {
     const QRect head = heatNoteRect(place);
     const int system = heatSystemOf(place.sign);
     for (int y : ledgerLinesFor(ClefMode::Both, place.step))

@@ -37,7 +37,7 @@ protected:
 
 private:
     void paintStaff(QPainter& p, int system) const;
-    void paintMarks(QPainter& p, const QFontMetrics& metrics, NotePlace place) const;
+    void paintMarks(QPainter& p, const QFontMetrics& metrics, WrittenNote place) const;
     void paintHead(QPainter& p, const NoteSummary& note, bool pointed) const;
 
     QPixmap m_staff;  // the grand staff picture, for its clefs
