@@ -21,10 +21,11 @@ AnswerRecord sampleAnswer(int i) {
     AnswerRecord r;
     r.timeMs = 1'797'149'730'123 + 2'300LL * i;
     r.readingMs = 400 + i % 3000;
-    const int natural = 3 + i % 28;
-    const bool sharp = i % 5 == 0 && letterTakesSharp(natural);
-    r.asked = natural + (sharp ? 0.5 : 0);
-    r.askedSign = sharp ? Sign::Sharp : Sign::None;
+    const int step = stepOfCode(3 + i % 28);
+    const WrittenNote sharp{step, Sign::Sharp};
+    const WrittenNote asked = i % 5 == 0 && takesSign(sharp) ? sharp : WrittenNote{step};
+    r.asked = codeOf(asked);
+    r.askedSign = asked.sign;
     r.instrument = Instruments[i % 3];
     r.clef = ClefMode(i % 3);
     r.correct = i % 7 != 0;

@@ -6,8 +6,8 @@
 #include <QtGlobal>
 
 #include "exercise.h"
-#include "pitch.h"
 #include "staff.h"
+#include "writtennote.h"
 
 // One answer as the learner gave it: what was asked, what came back, and how
 // long the note took to read. Small, so that a long history fits in memory.

@@ -29,16 +29,17 @@ StepRange drawnSteps(bool guitar) {
 }
 
 bool signAllowed(const DrawRules& rules, int step, Sign sign) {
-    const int code = int(codeOfStep(step));
+    if (!takesSign({step, sign}))
+        return false;
     const StepRange range = drawnSteps(rules.guitar);
     switch (sign) {
         case Sign::None:
             return true;
         // On the guitar, C6 sharp and E3 flat would fall off the neck.
         case Sign::Sharp:
-            return rules.sharps && letterTakesSharp(code) && !(rules.guitar && step == range.first);
+            return rules.sharps && !(rules.guitar && step == range.first);
         case Sign::Flat:
-            return rules.flats && letterTakesFlat(code) && !(rules.guitar && step == range.last);
+            return rules.flats && !(rules.guitar && step == range.last);
     }
     return false;
 }
@@ -55,20 +56,14 @@ int drawStep(const DrawRules& rules, const RandomSource& random) {
 }
 }  // namespace
 
-DrawnNote drawNote(const DrawRules& rules, const RandomSource& random) {
-    DrawnNote note;
-    note.step = drawStep(rules, random);
-    const int code = int(codeOfStep(note.step));
-    note.code = code;
+WrittenNote drawNote(const DrawRules& rules, const RandomSource& random) {
+    WrittenNote note{drawStep(rules, random)};
     // The sign is drawn for every note, allowed or not.
     const int t = int(std::floor(4 * random()));
-    if (t == 0 && signAllowed(rules, note.step, Sign::Sharp)) {
+    if (t == 0 && signAllowed(rules, note.step, Sign::Sharp))
         note.sign = Sign::Sharp;
-        note.code = code + 0.5;
-    } else if (t == 1 && signAllowed(rules, note.step, Sign::Flat)) {
+    else if (t == 1 && signAllowed(rules, note.step, Sign::Flat))
         note.sign = Sign::Flat;
-        note.code = code - 0.5;
-    }
     return note;
 }
 
@@ -96,7 +91,7 @@ void Exercise::start(const DrawRules& rules) {
     if (m_draw) {
         m_notes = m_draw(rules);
     } else {
-        for (DrawnNote& note : m_notes)
+        for (WrittenNote& note : m_notes)
             note = drawNote(rules, m_random);
     }
     m_noteIndex = 0;

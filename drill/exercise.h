@@ -7,8 +7,8 @@
 #include <array>
 #include <functional>
 
-#include "pitch.h"
 #include "readingclock.h"
+#include "writtennote.h"
 
 inline constexpr int NotesPerExercise = 16;
 inline constexpr int BandCount = 6;
@@ -44,15 +44,9 @@ StepRange drawnSteps(bool guitar);
 // would fall off the guitar's neck. Sign::None is always allowed.
 bool signAllowed(const DrawRules& rules, int step, Sign sign);
 
-struct DrawnNote {
-    int step = 0;
-    Sign sign = Sign::None;
-    PitchCode code = 0;
-};
-
 // One note of an exercise: a step from a checked band of the instrument's
 // range, then a sign where it is allowed and the letter takes it.
-DrawnNote drawNote(const DrawRules& rules, const RandomSource& random);
+WrittenNote drawNote(const DrawRules& rules, const RandomSource& random);
 
 // A band box may not leave every visible box unchecked.
 bool mustStayChecked(const std::array<bool, BandCount>& checked,
@@ -77,7 +71,7 @@ class Exercise {
 public:
     // Draws the sixteen notes of an exercise by the rules; without one, each
     // note is the even draw of drawNote.
-    using Notes = std::array<DrawnNote, NotesPerExercise>;
+    using Notes = std::array<WrittenNote, NotesPerExercise>;
     using Draw = std::function<Notes(const DrawRules&)>;
 
     explicit Exercise(RandomSource random, MsClock clock = steadyMsClock());
@@ -88,8 +82,8 @@ public:
     // The random numbers the notes are drawn with.
     const RandomSource& random() const { return m_random; }
 
-    const DrawnNote& note(int i) const { return m_notes[i]; }
-    PitchCode pitchOf(int i) const { return m_notes[i].code; }
+    const WrittenNote& note(int i) const { return m_notes[i]; }
+    PitchCode pitchOf(int i) const { return codeOf(m_notes[i]); }
     PitchCode asked() const { return pitchOf(m_noteIndex); }
     qint16 noteIndex() const { return m_noteIndex; }
     qint16 errorCount() const { return m_errorCount; }
@@ -105,8 +99,8 @@ public:
     void pauseReading(ReadingPause reason) { m_reading.pause(reason); }
     void resumeReading(ReadingPause reason) { m_reading.resume(reason); }
 
-    // For tests: the pitch a note of this exercise asks.
-    void setPitchForTest(int note, PitchCode code) { m_notes[note].code = code; }
+    // For tests: the pitch a note of this exercise asks, as it is spelled.
+    void setPitchForTest(int note, PitchCode code) { m_notes[note] = spelledNote(code); }
 
 private:
     Verdict record(bool correct);

@@ -221,8 +221,8 @@ void FrmHuvud::sizeAnswerCaption() {
 
 // A band box by the range of its notes, highest first: "E6–G5".
 QString FrmHuvud::bandName(int band) {
-    return spokenPitchName(codeOfStep(Bands[band].firstStep)) + QChar(0x2013) +
-           spokenPitchName(codeOfStep(Bands[band].lastStep));
+    return spokenPitchName(WrittenNote{Bands[band].firstStep}) + QChar(0x2013) +
+           spokenPitchName(WrittenNote{Bands[band].lastStep});
 }
 
 // Picture 0 is the turned neck, shown while "&Rotera gitarr" is checked.

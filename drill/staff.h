@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "choices.h"
-#include "pitch.h"
+#include "writtennote.h"
 
 // Where things stand on the main window, in pixels.
 constexpr int lineHeight(int step) {

@@ -97,7 +97,7 @@ void StaffView::showNotes() {
         m_blink->start();
 }
 
-void StaffView::placeNote(int note, const DrawnNote& drawn) {
+void StaffView::placeNote(int note, const WrittenNote& drawn) {
     const int left = noteLeft(note);
     m_notes[note]->move(left, noteTop(drawn.step));
     m_notes[note]->setFillColor(NoteBlack);
@@ -124,11 +124,10 @@ void StaffView::scoreNote(const Verdict& verdict) {
 void StaffView::nameNotes() {
     const Exercise& exercise = m_round.exercise();
     for (int i = 0; i < NotesPerExercise; ++i) {
-        const DrawnNote& note = exercise.note(i);
         QString name = tr("Ton %1 av %2: %3")
                            .arg(i + 1)
                            .arg(NotesPerExercise)
-                           .arg(spokenPitchName(note.code, note.sign));
+                           .arg(spokenPitchName(exercise.note(i)));
         if (i == exercise.noteIndex() && !exercise.isOver())
             name += tr(", frågas");
         else if (m_round.state(i) == Round::NoteState::Right)

@@ -46,7 +46,7 @@ private:
     void showClef();
     void showNotes();
     void scoreNote(const Verdict& verdict);
-    void placeNote(int note, const DrawnNote& drawn);
+    void placeNote(int note, const WrittenNote& drawn);
     void nameNotes();
 
     const Round& m_round;

@@ -7,8 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "pitchnames.h"
-
 namespace {
 
 // Only the latest answers count: older ones weigh less than a thousandth.
@@ -33,13 +31,8 @@ constexpr int MostRedraws = 32;
 
 constexpr std::array<Sign, 3> Signs = {Sign::None, Sign::Sharp, Sign::Flat};
 
-struct Note {
-    int step;
-    Sign sign;
-};
-
-std::vector<Note> drawableNotes(const DrawRules& rules) {
-    std::vector<Note> notes;
+std::vector<WrittenNote> drawableNotes(const DrawRules& rules) {
+    std::vector<WrittenNote> notes;
     const StepRange range = drawnSteps(rules.guitar);
     for (int step = range.first; step <= range.last; ++step) {
         if (!rules.bandChecked[bandOfStep(step)])
@@ -53,23 +46,8 @@ std::vector<Note> drawableNotes(const DrawRules& rules) {
 
 // The note as it stood on the staff; a black key without a sign counts as
 // written with a sharp.
-Note writtenNote(const AnswerRecord& answer) {
-    const Sign sign = !isBlackKey(answer.asked)        ? Sign::None
-                      : answer.askedSign == Sign::Flat ? Sign::Flat
-                                                       : Sign::Sharp;
-    return {writtenStep(answer.asked, sign), sign};
-}
-
-bool operator==(Note a, Note b) {
-    return a.step == b.step && a.sign == b.sign;
-}
-
-DrawnNote drawnNote(Note note) {
-    const PitchCode natural = codeOfStep(note.step);
-    const PitchCode code = note.sign == Sign::Sharp  ? natural + 0.5
-                           : note.sign == Sign::Flat ? natural - 0.5
-                                                     : natural;
-    return {note.step, note.sign, code};
+WrittenNote writtenNote(const AnswerRecord& answer) {
+    return spelledNote(answer.asked, answer.askedSign);
 }
 
 double medianRightTime(std::span<const AnswerRecord> answers) {
@@ -94,10 +72,10 @@ double slowness(const AnswerRecord& answer, double usualMs) {
 
 // The notes missed since the latest first note of a round, but for those
 // learned again since.
-std::vector<Note> missedThisRound(std::span<const AnswerRecord> answers) {
-    std::vector<Note> missed;
+std::vector<WrittenNote> missedThisRound(std::span<const AnswerRecord> answers) {
+    std::vector<WrittenNote> missed;
     for (auto it = answers.rbegin(); it != answers.rend() && it->noteIndex >= 0; ++it) {
-        const Note note = writtenNote(*it);
+        const WrittenNote note = writtenNote(*it);
         const auto rightSince = std::count_if(answers.rbegin(), it, [note](const AnswerRecord& a) {
             return a.correct && writtenNote(a) == note;
         });
@@ -121,13 +99,13 @@ NoteWeakness::NoteWeakness(std::span<const AnswerRecord> answers) {
         double misses = 0, slowness = 0, weight = 0;
         int rightRun = 0, inTimeRun = 0;  // the latest answers in a row right, and in time
     };
-    std::array<std::array<Record, 3>, LastStaffStep + 1> records{};
+    std::array<Record, PlaceCount> records{};
     for (size_t i = 0; i < answers.size(); ++i) {
         const AnswerRecord& answer = answers[i];
-        const Note note = writtenNote(answer);
-        if (note.step < FirstStaffStep || note.step > LastStaffStep)
+        const WrittenNote note = writtenNote(answer);
+        if (!isOnStaff(note))
             continue;
-        Record& r = records[note.step][size_t(note.sign)];
+        Record& r = records[placeNumber(note)];
         const double weight = std::exp2(-double(answers.size() - 1 - i) / HalfLifeAnswers);
         const double slow = slowness(answer, usualMs);
         r.weight += weight;
@@ -142,40 +120,39 @@ NoteWeakness::NoteWeakness(std::span<const AnswerRecord> answers) {
         if (r.inTimeRun >= LearnedAfter)
             r.slowness = 0;
     }
-    for (int step = FirstStaffStep; step <= LastStaffStep; ++step)
-        for (size_t sign = 0; sign < Signs.size(); ++sign) {
-            const Record& r = records[step][sign];
-            m_score[step][sign] = (r.misses + r.slowness) / (r.weight + FineAnswers);
-        }
+    for (size_t place = 0; place < records.size(); ++place) {
+        const Record& r = records[place];
+        m_score[place] = (r.misses + r.slowness) / (r.weight + FineAnswers);
+    }
 }
 
-double NoteWeakness::of(int step, Sign sign) const {
-    return m_score[step][size_t(sign)];
+double NoteWeakness::of(WrittenNote note) const {
+    return m_score[placeNumber(note)];
 }
 
-std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
-                                                         std::span<const AnswerRecord> answers,
-                                                         const RandomSource& random) {
+std::array<WrittenNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
+                                                           std::span<const AnswerRecord> answers,
+                                                           const RandomSource& random) {
     const NoteWeakness weakness(answers);
-    const std::vector<Note> drawable = drawableNotes(rules);
+    const std::vector<WrittenNote> drawable = drawableNotes(rules);
     // A learner who misses every note alike has no weak note.
     double average = 0;
-    for (const Note note : drawable)
-        average += weakness.of(note.step, note.sign) / double(drawable.size());
+    for (const WrittenNote note : drawable)
+        average += weakness.of(note) / double(drawable.size());
     std::vector<double> excess;
     double totalExcess = 0;
-    for (const Note note : drawable) {
-        excess.push_back(std::max(0.0, weakness.of(note.step, note.sign) - average - WeakMargin));
+    for (const WrittenNote note : drawable) {
+        excess.push_back(std::max(0.0, weakness.of(note) - average - WeakMargin));
         totalExcess += excess.back();
     }
     const double weakShare = std::min(MostWeakShare, WeakShareGain * totalExcess);
-    std::vector<Note> missed;
-    for (const Note note : missedThisRound(answers))
+    std::vector<WrittenNote> missed;
+    for (const WrittenNote note : missedThisRound(answers))
         if (std::find(drawable.begin(), drawable.end(), note) != drawable.end())
             missed.push_back(note);
 
     // The notes that count against the round's most weak notes.
-    const auto isWeak = [&](Note note) {
+    const auto isWeak = [&](WrittenNote note) {
         const auto at = std::find(drawable.begin(), drawable.end(), note);
         return at != drawable.end() &&
                (excess[size_t(at - drawable.begin())] > 0 ||
@@ -183,19 +160,19 @@ std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
     };
     const bool othersExist = !std::all_of(drawable.begin(), drawable.end(), isWeak);
 
-    std::array<DrawnNote, NotesPerExercise> notes;
+    std::array<WrittenNote, NotesPerExercise> notes;
     std::array<bool, NotesPerExercise> placed{};
     int weakCount = 0;
     // The notes just missed first, each at a random free place.
     int free = NotesPerExercise;
-    for (const Note note : missed) {
+    for (const WrittenNote note : missed) {
         if (weakCount == MostWeakNotes)
             break;
         int place = std::min(int(random() * free), free - 1);
         for (int index = 0;; ++index) {
             if (!placed[index] && place-- == 0) {
                 placed[index] = true;
-                notes[index] = drawnNote(note);
+                notes[index] = note;
                 break;
             }
         }
@@ -208,18 +185,16 @@ std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
         // Without weak notes this is the usual draw, number for number.
         const bool full = weakCount >= MostWeakNotes;
         if (full || weakShare == 0 || random() >= weakShare) {
-            DrawnNote note = drawNote(rules, random);
+            WrittenNote note = drawNote(rules, random);
             // Once the weak notes fill their half, the rest are the others:
             // drawn again a few times, and where the numbers keep landing on
             // weak notes, the first other note.
-            const auto mustRedraw = [&] {
-                return full && othersExist && isWeak({note.step, note.sign});
-            };
+            const auto mustRedraw = [&] { return full && othersExist && isWeak(note); };
             for (int redraws = 0; mustRedraw() && redraws < MostRedraws; ++redraws)
                 note = drawNote(rules, random);
             if (mustRedraw())
-                note = drawnNote(*std::find_if_not(drawable.begin(), drawable.end(), isWeak));
-            weakCount += isWeak({note.step, note.sign}) ? 1 : 0;
+                note = *std::find_if_not(drawable.begin(), drawable.end(), isWeak);
+            weakCount += isWeak(note) ? 1 : 0;
             notes[i] = note;
             continue;
         }
@@ -235,7 +210,7 @@ std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
                 break;
             r -= excess[n];
         }
-        notes[i] = drawnNote(drawable[pick]);
+        notes[i] = drawable[pick];
         ++weakCount;
     }
     return notes;

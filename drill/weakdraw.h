@@ -8,7 +8,6 @@
 
 #include "answerrecord.h"
 #include "exercise.h"
-#include "pitch.h"
 
 // Weak-note practice. An exercise is drawn by the usual rules (the
 // instrument's range, the checked bands, the allowed signs) and holds only
@@ -33,15 +32,15 @@ public:
     // From the answers in the order they were given.
     explicit NoteWeakness(std::span<const AnswerRecord> answers);
 
-    double of(int step, Sign sign) const;
+    double of(WrittenNote note) const;
 
 private:
-    std::array<std::array<double, 3>, LastStaffStep + 1> m_score{};
+    std::array<double, PlaceCount> m_score{};  // by place number
 };
 
 // The sixteen notes of a new exercise. `answers` are the answers so far in
 // the order they were given, the saved ones first; the notes missed since the
 // latest first note of a round (noteIndex 0) each come back at a random place.
-std::array<DrawnNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
-                                                         std::span<const AnswerRecord> answers,
-                                                         const RandomSource& random);
+std::array<WrittenNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
+                                                           std::span<const AnswerRecord> answers,
+                                                           const RandomSource& random);

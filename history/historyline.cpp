@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "pitchnames.h"
 #include "typedkey.h"
+#include "writtennote.h"
 
 namespace {
 
@@ -164,12 +164,12 @@ std::optional<AnswerRecord> recordOf(const Fields& f) {
         const auto answered = parsePitchName(f[4]);
         if (!answered)
             return {};
-        r.answered = answered->code;
+        r.answered = codeOf(*answered);
     }
     r.timeMs = *time;
     r.instrument = *instrument;
     r.clef = *clef;
-    r.asked = asked->code;
+    r.asked = codeOf(*asked);
     r.askedSign = asked->sign;
     r.correct = f[5] == "1";
     r.readingMs = *ms;
@@ -262,11 +262,11 @@ Split splitRecord(QByteArrayView text, bool atEnd, SplitRecord& out) {
 QByteArray formatHistoryLine(const AnswerRecord& answer) {
     QByteArray line = formatHistoryTime(answer.timeMs);
     line.reserve(64);
+    const QByteArray asked = pitchName(spelledNote(answer.asked, answer.askedSign)).toLatin1();
     const QByteArray answered = answer.typed ? csvField(typedKeyName(answer.typed).toUtf8())
-                                             : pitchName(answer.answered).toLatin1();
+                                             : pitchName(spelledNote(answer.answered)).toLatin1();
     line += ',' + instrumentName(answer.instrument).toByteArray() + ',' +
-            clefName(answer.clef).toByteArray() + ',' +
-            pitchName(answer.asked, answer.askedSign).toLatin1() + ',' + answered + ',' +
+            clefName(answer.clef).toByteArray() + ',' + asked + ',' + answered + ',' +
             (answer.correct ? '1' : '0') + ',' + QByteArray::number(answer.readingMs) + '\n';
     return line;
 }

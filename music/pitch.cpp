@@ -13,8 +13,9 @@ int letterIndex(int wholeCode) {
 
 // Semitones above C of each letter, C to B.
 constexpr std::array<int, StepsPerOctave> LetterSemitones = {0, 2, 4, 5, 7, 9, 11};
-// Code 0 is the C of MIDI octave 3 (note 36).
-constexpr int MidiOctaveOfCodeZero = 3;
+// Code 0 is C2; MIDI note 0 is C-1.
+constexpr int OctaveOfCodeZero = 2;
+constexpr int OctaveOfMidiZero = -1;
 constexpr int SemitonesPerOctave = 12;
 
 int floorDiv(int a, int b) {
@@ -32,27 +33,12 @@ bool isNameOf(const QString& letter, PitchCode code) {
     return letter == own || (letter == u"H" && own == u"B");
 }
 
-QString pitchName(PitchCode code, Sign written) {
-    int step = int(std::floor(code));
-    QString sign;
-    if (isBlackKey(code)) {
-        const bool flat = written == Sign::Flat;
-        step += flat ? 1 : 0;
-        sign = flat ? QStringLiteral("b") : QStringLiteral("#");
-    }
-    return NoteLetter(step) + sign + QString::number(floorDiv(step, StepsPerOctave) + 2);
+int octaveOf(PitchCode code) {
+    return floorDiv(int(std::floor(code)), StepsPerOctave) + OctaveOfCodeZero;
 }
 
-QString spokenPitchName(PitchCode code, Sign written) {
-    if (isBlackKey(code) && written == Sign::None)
-        return spokenPitchName(code, Sign::Sharp) + u'/' + spokenPitchName(code, Sign::Flat);
-    QString name = pitchName(code, written);
-    // The sign, if any, follows the letter.
-    if (name.at(1) == u'#')
-        name[1] = QChar(0x266F);
-    else if (name.at(1) == u'b')
-        name[1] = QChar(0x266D);
-    return name;
+int naturalOf(int letter, int octave) {
+    return StepsPerOctave * (octave - OctaveOfCodeZero) + letter;
 }
 
 bool letterTakesSharp(int wholeCode) {
@@ -70,19 +56,17 @@ bool isBlackKey(PitchCode code) {
 }
 
 int midiNoteOfPitch(PitchCode code) {
-    const int whole = int(std::floor(code));
-    const int octave = floorDiv(whole, StepsPerOctave) + MidiOctaveOfCodeZero;
-    return SemitonesPerOctave * octave + LetterSemitones[letterIndex(whole)] +
-           (isBlackKey(code) ? 1 : 0);
+    return SemitonesPerOctave * (octaveOf(code) - OctaveOfMidiZero) +
+           LetterSemitones[letterIndex(int(std::floor(code)))] + (isBlackKey(code) ? 1 : 0);
 }
 
 PitchCode pitchOfMidiNote(int note) {
-    const int octave = floorDiv(note, SemitonesPerOctave);
-    const int semitone = note - octave * SemitonesPerOctave;
+    const int octaves = floorDiv(note, SemitonesPerOctave);
+    const int semitone = note - octaves * SemitonesPerOctave;
     // The natural at or below the semitone; a black key is half a step above it.
     int letter = StepsPerOctave - 1;
     while (LetterSemitones[letter] > semitone)
         --letter;
-    const PitchCode natural = StepsPerOctave * (octave - MidiOctaveOfCodeZero) + letter;
+    const PitchCode natural = naturalOf(letter, octaves + OctaveOfMidiZero);
     return LetterSemitones[letter] == semitone ? natural : natural + 0.5;
 }

@@ -37,7 +37,7 @@ const std::array<Columns, 3>& columns() {
     static const std::array<Columns, 3> table = [] {
         std::array<Columns, 3> t{};
         for (int n = 0; n < PlaceCount; ++n) {
-            const NotePlace place = placeOfNumber(n);
+            const WrittenNote place = noteOfPlace(n);
             if (!placeOf(codeOf(place), place.sign))
                 continue;
             Columns& c = t[heatSystemOf(place.sign)];
@@ -85,7 +85,7 @@ public:
     QRect rect() const override {
         if (!m_staff)
             return {};
-        const QRect head = heatNoteRect(placeOfNumber(m_place));
+        const QRect head = heatNoteRect(noteOfPlace(m_place));
         return {m_staff->mapToGlobal(head.topLeft()), head.size()};
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -183,7 +183,7 @@ int heatY(int system, int mainWindowY) {
     return mainWindowY - MainStaffTop + heatStaffTop(system);
 }
 
-QRect heatNoteRect(NotePlace place) {
+QRect heatNoteRect(WrittenNote place) {
     const int system = heatSystemOf(place.sign);
     const Columns& c = columns()[system];
     // The signs stand left of their heads: those staves start a sign further in.
@@ -378,7 +378,7 @@ void HeatStaff::paintStaff(QPainter& p, int system) const {
 }
 
 // A note's ledger lines and its sign.
-void HeatStaff::paintMarks(QPainter& p, const QFontMetrics& metrics, NotePlace place) const {
+void HeatStaff::paintMarks(QPainter& p, const QFontMetrics& metrics, WrittenNote place) const {
     const QRect head = heatNoteRect(place);
     const int system = heatSystemOf(place.sign);
     for (int y : ledgerLinesFor(ClefMode::Both, place.step))

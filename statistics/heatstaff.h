@@ -24,7 +24,7 @@ int heatStaffTop(int system);
 // The staff a place is drawn on (0 naturals, 1 sharps, 2 flats) and the
 // box of its note head.
 int heatSystemOf(Sign sign);
-QRect heatNoteRect(NotePlace place);
+QRect heatNoteRect(WrittenNote place);
 // A height given as the main window's y, moved onto a staff of the drawing.
 int heatY(int system, int mainWindowY);
 
@@ -79,7 +79,7 @@ private:
     // first drawing is made.
     static void installAccessibility();
     void paintStaff(QPainter& p, int system) const;
-    void paintMarks(QPainter& p, const QFontMetrics& metrics, NotePlace place) const;
+    void paintMarks(QPainter& p, const QFontMetrics& metrics, WrittenNote place) const;
     void paintHead(QPainter& p, const NoteSummary& note, bool pointed) const;
     void choose(int place);
 

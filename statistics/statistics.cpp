@@ -11,24 +11,6 @@
 
 namespace {
 
-double signOffset(Sign sign) {
-    switch (sign) {
-        case Sign::Sharp:
-            return 0.5;
-        case Sign::Flat:
-            return -0.5;
-        case Sign::None:
-            break;
-    }
-    return 0;
-}
-
-int signRank(Sign sign) {
-    return sign == Sign::Flat ? 0 : sign == Sign::None ? 1 : 2;
-}
-
-constexpr std::array<Sign, 3> SignsByRank = {Sign::Flat, Sign::None, Sign::Sharp};
-
 // The key of a wrong answer: the place asked, then either the typed letter
 // (upper-cased) or the answered code in half steps.
 quint64 confusionKey(int placeNumber, const AnswerRecord& record) {
@@ -40,32 +22,11 @@ quint64 confusionKey(int placeNumber, const AnswerRecord& record) {
 
 }  // namespace
 
-std::optional<NotePlace> placeOf(PitchCode code, Sign sign) {
-    const double stepCode = code - signOffset(sign);
-    if (stepCode != std::floor(stepCode) || stepCode < codeOfStep(LastStaffStep) ||
-        stepCode > codeOfStep(FirstStaffStep))
+std::optional<WrittenNote> placeOf(PitchCode code, Sign sign) {
+    const std::optional<WrittenNote> note = writtenNoteOf(code, sign);
+    if (!note || !isOnStaff(*note))
         return std::nullopt;
-    const int whole = int(stepCode);
-    if ((sign == Sign::Sharp && !letterTakesSharp(whole)) ||
-        (sign == Sign::Flat && !letterTakesFlat(whole)))
-        return std::nullopt;
-    return NotePlace{stepOfCode(whole), sign};
-}
-
-PitchCode codeOf(NotePlace place) {
-    return codeOfStep(place.step) + signOffset(place.sign);
-}
-
-int placeNumber(NotePlace place) {
-    return (LastStaffStep - place.step) * 3 + signRank(place.sign);
-}
-
-NotePlace placeOfNumber(int number) {
-    return {LastStaffStep - number / 3, SignsByRank[number % 3]};
-}
-
-QString pitchName(NotePlace place) {
-    return pitchName(codeOf(place), place.sign);
+    return note;
 }
 
 void Statistics::Place::addTime(qint32 ms) {
@@ -93,7 +54,7 @@ qint32 Statistics::Place::median() const {
 Statistics::Statistics() = default;
 
 void Statistics::add(const AnswerRecord& record) {
-    const std::optional<NotePlace> place = placeOf(record.asked, record.askedSign);
+    const std::optional<WrittenNote> place = placeOf(record.asked, record.askedSign);
     if (!place) {
         m_roundNext = -1;
         return;
@@ -145,7 +106,7 @@ void Statistics::addEarlier(std::span<const AnswerRecord> records) {
 
 NoteSummary Statistics::summaryOf(int number) const {
     const Place& p = m_places[number];
-    return {placeOfNumber(number), p.count, p.right, p.median()};
+    return {noteOfPlace(number), p.count, p.right, p.median()};
 }
 
 std::vector<NoteSummary> Statistics::notes() const {
@@ -157,7 +118,7 @@ std::vector<NoteSummary> Statistics::notes() const {
     return result;
 }
 
-std::optional<NoteSummary> Statistics::note(NotePlace place) const {
+std::optional<NoteSummary> Statistics::note(WrittenNote place) const {
     if (!placeOf(codeOf(place), place.sign))
         return std::nullopt;
     const int number = placeNumber(place);
@@ -175,11 +136,12 @@ std::vector<Confusion> Statistics::confusions(int most) const {
     kinds.erase(shown, kinds.end());
     std::vector<Confusion> result;
     for (const auto& [key, count] : kinds) {
-        const NotePlace asked = placeOfNumber(int(key >> 33));
+        const WrittenNote asked = noteOfPlace(int(key >> 33));
         const quint64 answer = key & ((quint64(1) << 33) - 1);
         const auto low = quint32(answer);
-        const QString answered =
-            (answer >> 32) != 0 ? typedKeyName(low) : pitchName(qint32(low) / 2.0, asked.sign);
+        const QString answered = (answer >> 32) != 0
+                                     ? typedKeyName(low)
+                                     : pitchName(spelledNote(qint32(low) / 2.0, asked.sign));
         result.push_back({asked, answered, count});
     }
     return result;

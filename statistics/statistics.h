@@ -15,31 +15,15 @@
 
 #include "answerrecord.h"
 
-// A note as it stands on the staff: its step and the sign written before it,
-// so that F#4 and Gb4 are two places although they sound alike.
-struct NotePlace {
-    int step = 0;
-    Sign sign = Sign::None;
-    bool operator==(const NotePlace&) const = default;
-};
-
-// The place of a note asked, or nothing where the code and the sign name no
-// note of the staff (an answer read back from a damaged line).
-std::optional<NotePlace> placeOf(PitchCode code, Sign sign);
-PitchCode codeOf(NotePlace place);
-
-// Every place of the staff in rising pitch order (a flat, then the natural,
-// then a sharp on each step), numbered from 0.
-inline constexpr int PlaceCount = (LastStaffStep + 1) * 3;
-int placeNumber(NotePlace place);
-NotePlace placeOfNumber(int number);
-
-// The scientific name of a place, B never H: "G4", "F#4", "Gb4".
-QString pitchName(NotePlace place);
+// The note asked as it stood on the staff, or nothing where the code and the
+// sign name no note of the staff (an answer read back from a damaged line).
+// Notes are counted by their place on the staff, so that F#4 and Gb4 are
+// two places although they sound alike.
+std::optional<WrittenNote> placeOf(PitchCode code, Sign sign);
 
 // What the learner did with one note place.
 struct NoteSummary {
-    NotePlace place;
+    WrittenNote place;
     int count = 0;
     int right = 0;
     qint32 medianMs = 0;  // median reading time
@@ -53,7 +37,7 @@ struct RoundScore {
 
 // One kind of wrong answer and how often it was given.
 struct Confusion {
-    NotePlace asked;
+    WrittenNote asked;
     QString answered;  // "A4", or what was typed by typedKeyName: "E", "Esc"
     int count = 0;
 };
@@ -75,7 +59,7 @@ public:
     qint64 answerCount() const { return m_answers; }
     // The places with answers, in rising pitch order.
     std::vector<NoteSummary> notes() const;
-    std::optional<NoteSummary> note(NotePlace place) const;
+    std::optional<NoteSummary> note(WrittenNote place) const;
     const std::vector<RoundScore>& rounds() const { return m_rounds; }
     // At most `most` kinds, the most frequent first (ties in pitch order).
     std::vector<Confusion> confusions(int most) const;

@@ -296,7 +296,7 @@ TEST_F(SavedProgressTest, ChoicesComeBackAtTheNextStartWhileSaving) {
     // The exercise is drawn for them: on the neck, outside the unchecked band, no flats.
     EXPECT_TRUE(next.form.options().drawRules().sharps);
     for (int i = 0; i < NotesPerExercise; ++i) {
-        const DrawnNote& note = next.form.round().exercise().note(i);
+        const WrittenNote& note = next.form.round().exercise().note(i);
         const int band = bandOfStep(note.step);
         EXPECT_TRUE(band != 1 && band != 5) << note.step;
         EXPECT_NE(note.sign, Sign::Flat);

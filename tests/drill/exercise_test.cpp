@@ -54,9 +54,9 @@ TEST(Exercise, UncheckedBandsAreDrawnAgain) {
     DrawRules rules;
     rules.bandChecked[3] = true;  // steps 15 to 18 only
     // 0.0 -> step 0 (band 0, redrawn), 0.6 -> step 16 (band 3).
-    const DrawnNote note = drawNote(rules, scripted({0.0, 0.6, 0.9}));
+    const WrittenNote note = drawNote(rules, scripted({0.0, 0.6, 0.9}));
     EXPECT_EQ(note.step, 16);
-    EXPECT_EQ(note.code, 14);
+    EXPECT_EQ(codeOf(note), 14);
 
     auto random = clockSeededRandom();
     for (int i = 0; i < 500; ++i) {
@@ -98,10 +98,10 @@ TEST(Exercise, SignRules) {
         rules.guitar = c.guitar;
         rules.sharps = c.sharps;
         rules.flats = c.flats;
-        const DrawnNote note = drawNote(rules, scripted({stepR(c.step, c.guitar), c.signR}));
+        const WrittenNote note = drawNote(rules, scripted({stepR(c.step, c.guitar), c.signR}));
         EXPECT_EQ(note.step, c.step);
         EXPECT_EQ(note.sign, c.sign) << c.step << " " << c.signR;
-        EXPECT_EQ(note.code, c.code) << c.step << " " << c.signR;
+        EXPECT_EQ(codeOf(note), c.code) << c.step << " " << c.signR;
     }
 }
 
@@ -196,8 +196,8 @@ TEST(Exercise, AnInjectedDrawMakesTheNotes) {
     exercise.setDraw([&drawn](const DrawRules& rules) {
         EXPECT_TRUE(rules.flats);
         Exercise::Notes notes;
-        for (DrawnNote& note : notes) {
-            note = {drawn, Sign::None, codeOfStep(drawn)};
+        for (WrittenNote& note : notes) {
+            note = {drawn, Sign::None};
             ++drawn;
         }
         return notes;

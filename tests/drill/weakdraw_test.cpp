@@ -24,7 +24,7 @@ DrawRules allBands() {
 
 AnswerRecord asked(int step, Sign sign, bool correct, qint8 noteIndex, qint32 ms = 1000) {
     AnswerRecord r;
-    r.asked = codeOfStep(step) + (sign == Sign::Sharp ? 0.5 : sign == Sign::Flat ? -0.5 : 0);
+    r.asked = codeOf({step, sign});
     r.askedSign = sign;
     r.answered = correct ? r.asked : r.asked + 1;
     r.correct = correct;
@@ -53,9 +53,9 @@ std::vector<AnswerRecord> rounds(int count, int weakStep, Sign weakSign = Sign::
     return answers;
 }
 
-int count(const std::array<DrawnNote, NotesPerExercise>& notes, int step, Sign sign) {
+int count(const std::array<WrittenNote, NotesPerExercise>& notes, int step, Sign sign) {
     int n = 0;
-    for (const DrawnNote& note : notes)
+    for (const WrittenNote& note : notes)
         n += note.step == step && note.sign == sign;
     return n;
 }
@@ -111,14 +111,14 @@ TEST(NoteWeakness, GrowsWithMissesAndSlowAnswersAndFades) {
          g4({slowRight, slowRight, slowRight, slowRight, slowRight, right, right, right}), 0, 0},
     };
     for (const Case& c : cases) {
-        const double weakness = NoteWeakness(c.answers).of(12, Sign::None);
+        const double weakness = NoteWeakness(c.answers).of({12, Sign::None});
         EXPECT_GE(weakness, c.low) << c.name;
         EXPECT_LE(weakness, c.high) << c.name;
     }
     // A sharp and its note without a sign are separate notes.
     const NoteWeakness sharp(rounds(10, 12, Sign::Sharp));
-    EXPECT_GT(sharp.of(12, Sign::Sharp), 0.5);
-    EXPECT_EQ(sharp.of(12, Sign::None), 0);
+    EXPECT_GT(sharp.of({12, Sign::Sharp}), 0.5);
+    EXPECT_EQ(sharp.of({12, Sign::None}), 0);
 }
 
 TEST(WeakDraw, TenMissesComeOftenUntilLearned) {
@@ -147,8 +147,8 @@ TEST(WeakDraw, TenMissesComeOftenUntilLearned) {
         for (qint8 i = 0; i < LearnedAfter; ++i)
             answers.push_back(asked(c.step, c.sign, true, i));
         const RandomSource weighted = seeded(9), usual = seeded(9);
-        for (const DrawnNote& note : drawWeakExercise(rules, answers, weighted)) {
-            const DrawnNote expected = drawNote(rules, usual);
+        for (const WrittenNote& note : drawWeakExercise(rules, answers, weighted)) {
+            const WrittenNote expected = drawNote(rules, usual);
             EXPECT_EQ(note.step, expected.step) << c.name;
             EXPECT_EQ(note.sign, expected.sign) << c.name;
         }
@@ -206,7 +206,7 @@ TEST(WeakDraw, FourWeakNotesTakeAtMostHalfARoundAndLetGoWhenLearned) {
                 exercise.start(allBands());
                 int inRound = 0;
                 for (qint8 i = 0; i < NotesPerExercise; ++i) {
-                    const DrawnNote& note = exercise.note(i);
+                    const WrittenNote& note = exercise.note(i);
                     const bool weak = isFour(note.step, note.sign);
                     inRound += weak ? 1 : 0;
                     answers.push_back(
@@ -235,11 +235,11 @@ TEST(WeakDraw, CleanRecordIsTheUsualDraw) {
     rules.sharps = rules.flats = true;
     const RandomSource weighted = seeded(5), usual = seeded(5);
     for (int round = 0; round < 20; ++round)
-        for (const DrawnNote& note : drawWeakExercise(rules, clean, weighted)) {
-            const DrawnNote expected = drawNote(rules, usual);
+        for (const WrittenNote& note : drawWeakExercise(rules, clean, weighted)) {
+            const WrittenNote expected = drawNote(rules, usual);
             ASSERT_EQ(note.step, expected.step);
             ASSERT_EQ(note.sign, expected.sign);
-            ASSERT_EQ(note.code, expected.code);
+            ASSERT_EQ(codeOf(note), codeOf(expected));
         }
 }
 
@@ -252,7 +252,7 @@ TEST(WeakDraw, NotesMissedAlikeDrawEvenly) {
     std::array<int, LastStaffStep + 1> steps{};
     constexpr int Rounds = 2000;
     for (int round = 0; round < Rounds; ++round)
-        for (const DrawnNote& note : drawWeakExercise(allBands(), alike, random))
+        for (const WrittenNote& note : drawWeakExercise(allBands(), alike, random))
             ++steps[note.step];
     const double even = Rounds * NotesPerExercise / 28.0;
     for (int step = 0; step <= LastStaffStep; ++step) {
@@ -287,7 +287,7 @@ TEST(WeakDraw, RulesStillWin) {
         const RandomSource random = seeded(3);
         const StepRange range = drawnSteps(c.rules.guitar);
         for (int round = 0; round < 200; ++round)
-            for (const DrawnNote& note : drawWeakExercise(c.rules, answers, random)) {
+            for (const WrittenNote& note : drawWeakExercise(c.rules, answers, random)) {
                 ASSERT_FALSE(note.step == c.step && note.sign == c.sign) << c.name;
                 ASSERT_TRUE(c.rules.bandChecked[bandOfStep(note.step)]) << c.name;
                 ASSERT_GE(note.step, range.first) << c.name;
@@ -311,8 +311,8 @@ TEST(WeakDraw, NotesMissedThisRoundComeBackInTheNext) {
         const auto notes = drawWeakExercise(rules, answers, seeded(seed));
         EXPECT_GE(count(notes, 10, Sign::None), 1) << seed;
         EXPECT_GE(count(notes, 15, Sign::Sharp), 1) << seed;
-        for (const DrawnNote& note : notes)
-            EXPECT_EQ(note.code, codeOfStep(note.step) + (note.sign == Sign::Sharp ? 0.5 : 0));
+        for (const WrittenNote& note : notes)
+            EXPECT_NE(note.sign, Sign::Flat);
     }
 }
 
@@ -321,7 +321,7 @@ TEST(WeakDraw, NotesMissedThisRoundComeBackInTheNext) {
 TEST(WeakDraw, NumbersThatKeepLandingOnAWeakNoteStillGiveARound) {
     for (const double number : {0.0, 0.5, 0.999}) {
         const RandomSource stuck = [number] { return number; };
-        const DrawnNote usual = drawNote(allBands(), stuck);
+        const WrittenNote usual = drawNote(allBands(), stuck);
         const auto notes = drawWeakExercise(allBands(), rounds(12, usual.step, usual.sign), stuck);
         EXPECT_LE(count(notes, usual.step, usual.sign), MostWeakNotes) << number;
     }

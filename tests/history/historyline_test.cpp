@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "historyline.h"
-#include "pitchnames.h"
 
 namespace {
 
@@ -53,56 +52,6 @@ HistoryRead readAll(QByteArrayView text) {
 constexpr QByteArrayView Line = "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,1234\n";
 
 }  // namespace
-
-TEST(PitchNames, ScientificAsciiAndDisplay) {
-    struct Case {
-        PitchCode code;
-        Sign sign;
-        const char* written;
-        const char* key;
-        const char* display;
-    };
-    const Case cases[] = {
-        {14, Sign::None, "C4", "C4", "C4"},
-        {14.5, Sign::Sharp, "C#4", "C#4", "C♯4/D♭4"},
-        {14.5, Sign::Flat, "Db4", "C#4", "C♯4/D♭4"},
-        {14.5, Sign::None, "C#4", "C#4", "C♯4/D♭4"},  // a black key without a sign
-        {3, Sign::None, "F2", "F2", "F2"},
-        {30, Sign::None, "E6", "E6", "E6"},
-        {29.5, Sign::Flat, "Eb6", "D#6", "D♯6/E♭6"},
-        {12.5, Sign::Flat, "Bb3", "A#3", "A♯3/B♭3"},  // a flat a step above
-        {5.5, Sign::Flat, "Bb2", "A#2", "A♯2/B♭2"},
-        {10.5, Sign::Sharp, "F#3", "F#3", "F♯3/G♭3"},
-        {-21, Sign::None, "C-1", "C-1", "C-1"},  // MIDI key 0
-        {53, Sign::None, "G9", "G9", "G9"},      // MIDI key 127
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(pitchName(c.code, c.sign), c.written) << c.code;
-        EXPECT_EQ(pitchName(c.code), c.key) << c.code;
-        EXPECT_EQ(spokenPitchName(c.code), QString::fromUtf8(c.display)) << c.code;
-    }
-}
-
-TEST(PitchNames, ParseReadsWhatIsWrittenAndNothingElse) {
-    for (int octave = -1; octave <= 9; ++octave)
-        for (const char* name : {"C", "C#", "Db", "D", "D#", "Eb", "E", "F", "F#", "Gb", "G", "G#",
-                                 "Ab", "A", "A#", "Bb", "B"}) {
-            const QByteArray text = name + QByteArray::number(octave);
-            const auto parsed = parsePitchName(text);
-            ASSERT_TRUE(parsed) << text.toStdString();
-            EXPECT_EQ(pitchName(parsed->code, parsed->sign).toLatin1(), text);
-        }
-    EXPECT_EQ(parsePitchName("Db4"), (WrittenPitch{14.5, Sign::Flat}));
-    for (const char* bad : {"", "C", "c4", "H4", "E#4", "B#3", "Cb4", "Fb2", "C10", "C-2", "C#",
-                            "C##4", "Cbb4", "C 4", "4C", "C4 ", "C+4"})
-        EXPECT_FALSE(parsePitchName(bad)) << bad;
-}
-
-TEST(PitchNames, WrittenStep) {
-    EXPECT_EQ(writtenStep(14, Sign::None), 16);
-    EXPECT_EQ(writtenStep(14.5, Sign::Sharp), 16);  // C sharp stands on C
-    EXPECT_EQ(writtenStep(14.5, Sign::Flat), 15);   // D flat on D
-}
 
 TEST(HistoryLine, WritesOneWholeLine) {
     struct Case {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "keyboard.h"
+#include "writtennote.h"
 
 // Every pitch code an exercise can ask, F2 to E6 with the half steps above
 // C, D, F, G and A, has exactly one key, and no key sounds anything else.

@@ -286,7 +286,7 @@ TEST(StatisticsPlace, BesideTheMainWindow) {
 TEST(HeatStaffLayout, EveryPlaceHasItsOwnRoomInTheDrawing) {
     std::vector<QRect> taken[3];
     for (int n = 0; n < PlaceCount; ++n) {
-        const NotePlace place = placeOfNumber(n);
+        const WrittenNote place = noteOfPlace(n);
         if (!placeOf(codeOf(place), place.sign))
             continue;
         SCOPED_TRACE(pitchName(place).toStdString());

@@ -24,15 +24,9 @@ inline std::vector<AnswerRecord> learnerAnswers(int rounds, unsigned seed = 1404
             const Sign sign = signDraw < 0.15  ? Sign::Sharp
                               : signDraw < 0.3 ? Sign::Flat
                                                : Sign::None;
-            const PitchCode natural = codeOfStep(step);
-            const bool allowed = sign == Sign::None ||
-                                 (sign == Sign::Sharp && letterTakesSharp(int(natural))) ||
-                                 (sign == Sign::Flat && letterTakesFlat(int(natural)));
             AnswerRecord a;
-            a.askedSign = allowed ? sign : Sign::None;
-            a.asked = natural + (a.askedSign == Sign::Sharp  ? 0.5
-                                 : a.askedSign == Sign::Flat ? -0.5
-                                                             : 0);
+            a.askedSign = takesSign({step, sign}) ? sign : Sign::None;
+            a.asked = codeOf({step, a.askedSign});
             // Low notes are harder, and the learner improves over the rounds.
             const double difficulty = step / 27.0 * 0.8 - r * 0.01;
             a.correct = uniform(engine) > difficulty;

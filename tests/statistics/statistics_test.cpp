@@ -49,52 +49,6 @@ std::vector<AnswerRecord> round(int right, qint32 readingMs) {
     return records;
 }
 
-TEST(NotePlaces, NamesAndValidity) {
-    struct Case {
-        PitchCode code;
-        Sign sign;
-        const char* name;  // nullptr: no place of the staff
-    };
-    const Case cases[] = {
-        {C4, Sign::None, "C4"},           {3, Sign::None, "F2"},        {30, Sign::None, "E6"},
-        {FSharp4, Sign::Sharp, "F#4"},    {FSharp4, Sign::Flat, "Gb4"}, {Bb3, Sign::Flat, "Bb3"},
-        {20, Sign::None, "B4"},           {2, Sign::None, nullptr},     {31, Sign::None, nullptr},
-        {C4 + 0.5, Sign::None, nullptr},   // a black key needs its sign
-        {C4 - 0.5, Sign::Flat, nullptr},   // C takes no flat
-        {E4 + 0.5, Sign::Sharp, nullptr},  // E takes no sharp
-        {30.5, Sign::Sharp, nullptr},     {2.5, Sign::Flat, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.code << " sign " << int(c.sign));
-        const std::optional<NotePlace> place = placeOf(c.code, c.sign);
-        ASSERT_EQ(place.has_value(), c.name != nullptr);
-        if (!place)
-            continue;
-        EXPECT_EQ(pitchName(*place).toStdString(), c.name);
-        EXPECT_EQ(codeOf(*place), c.code);
-    }
-}
-
-TEST(NotePlaces, AnsweredPitchNames) {
-    EXPECT_EQ(pitchName(C4 + 0.5).toStdString(), "C#4");
-    EXPECT_EQ(pitchName(C4 + 0.5, Sign::Flat).toStdString(), "Db4");
-    EXPECT_EQ(pitchName(A4, Sign::Flat).toStdString(), "A4");
-    // A MIDI keyboard reaches beyond the staff.
-    EXPECT_EQ(pitchName(35).toStdString(), "C7");
-    EXPECT_EQ(pitchName(-1).toStdString(), "B1");
-}
-
-TEST(NotePlaces, NumberedInRisingPitch) {
-    const NotePlace f4 = *placeOf(F4, Sign::None), fis4 = *placeOf(FSharp4, Sign::Sharp),
-                    ges4 = *placeOf(FSharp4, Sign::Flat), g4 = *placeOf(G4, Sign::None);
-    EXPECT_LT(placeNumber(f4), placeNumber(fis4));
-    EXPECT_LT(placeNumber(fis4), placeNumber(ges4));
-    EXPECT_LT(placeNumber(ges4), placeNumber(g4));
-    EXPECT_EQ(placeNumber(*placeOf(3, Sign::None)), 1);
-    for (int n = 0; n < PlaceCount; ++n)
-        EXPECT_EQ(placeNumber(placeOfNumber(n)), n);
-}
-
 TEST(Statistics, CountsRightAnswersAndMediansPerPlace) {
     Statistics stats;
     const AnswerRecord records[] = {
