@@ -46,6 +46,12 @@ More in the manual page: man klangvik
         <translation>klangvik: no display to show the windows on (%1 is not set)
 </translation>
     </message>
+    <message>
+        <source>klangvik: skärmen %1 svarar inte, fönstren kan inte visas
+</source>
+        <translation>klangvik: the display %1 does not answer, the windows cannot be shown
+</translation>
+    </message>
 </context>
 <context>
     <name>FrmAckord</name>
