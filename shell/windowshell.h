@@ -22,6 +22,8 @@ struct Desktop {
     std::function<void(int)> exit;         // ends the program with this code
     // Does the notification area show the icon's own menu (TrayHost)?
     std::function<bool()> trayShowsMenus = [] { return false; };
+    // The left edge of the monitor a window stands on, twips.
+    std::function<double(const QWidget&)> monitorLeft = [](const QWidget&) { return 0.0; };
 
     static Desktop system();
 };
@@ -91,6 +93,11 @@ private:
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
     void trayHostLeft();
     MainWindowPlace mainWindowPlace() const;
+    // Hidden beyond the left edge of its monitor.
+    bool mainHidden() const;
+    // The main window slides off the left edge of its own monitor, not
+    // across another one.
+    void slideOffMonitor();
     bool aboutShown() const;
     double slideUnitNow() const;
     bool mayHide() const;
@@ -126,6 +133,7 @@ private:
     // The slide-out's speed; the restore runs it backwards from where it ended.
     float m_slideSpeed = 0;
     int m_homeLeft = 0;
+    double m_monitorLeft = 0;  // the edge the main window slides off, twips
     ExitPhase m_exitPhase = ExitPhase::ShrinkCompanions;
     float m_exitSpeed = 0;
 };

@@ -243,7 +243,8 @@ void KWindow::present(const TwipsRect& rect) {
     const int x = toPixels(rect.left), y = toPixels(rect.top);
     const int w = std::max(0, toPixels(rect.width)), h = std::max(0, toPixels(rect.height));
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int screenLeft = s ? s->virtualGeometry().left() : 0;
+    const int screenLeft =
+        m_leftEdge ? toPixels(*m_leftEdge) : (s ? s->virtualGeometry().left() : 0);
     const int cut = std::clamp(screenLeft - x, 0, w);
     // A zero size unmaps the native window while the widget stays "visible".
     QRect shown(x + cut, y, w - cut, h);

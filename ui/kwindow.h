@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 // Twips are the unit of window geometry: 15 twips make one logical pixel.
 inline constexpr int TwipsPerPixel = 15;
@@ -42,6 +43,10 @@ public:
 
     QWidget* client() const { return m_client; }
 
+    // The edge left of which the window shows nothing, twips; by default the
+    // virtual screen's left edge.
+    void setLeftEdge(std::optional<double> twips) { m_leftEdge = twips; }
+
     // Shows the window; with an owner it stays above that window.
     void showOwnedBy(QWidget* owner);
 
@@ -77,6 +82,7 @@ private:
     bool m_movedBySystem = false;                 // by the window manager, since the last present()
     bool m_sizeHeld = false;  // mapped with a fixed size the window manager has yet to see
     QList<QObject*> m_dragSurfaces;
+    std::optional<double> m_leftEdge;
 };
 
 // The free area of the screen the window stands on (without panels and

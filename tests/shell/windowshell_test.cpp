@@ -173,6 +173,48 @@ TEST_F(Shell, RestoreLandsOnTheLeftRoundedHalfToEven) {
     }
 }
 
+TEST_F(Shell, HidingSlidesOffTheLeftEdgeOfTheMainWindowsOwnMonitor) {
+    // A second monitor right of the first one, the main window centred on it.
+    monitorLeft = 1024 * 15;
+    choose(Instrument::Guitar);
+    shell.TrayIconAdd();
+    main.setLeft(monitorLeft + CentredLeft);
+    const QRect shown = main.geometry();
+    entry(main, "mnuFileHide")->trigger();
+    // As on one monitor, and nothing of it shows on the other one.
+    const auto onItsMonitor = [this] {
+        return main.geometry().width() == 0 || main.geometry().left() >= 1024;
+    };
+    const int ticks = ticksUntilStopped([this] { return shell.isSlidingOut(); },
+                                        [&] {
+                                            shell.TimerFadeOut_Timer();
+                                            EXPECT_TRUE(onItsMonitor());
+                                        });
+    EXPECT_EQ(ticks, 37);
+    EXPECT_TRUE(isHidden(main.Left() - monitorLeft, main.Width()));
+    EXPECT_GT(main.Left(), monitorLeft - main.Width() - 1500);
+    EXPECT_EQ(main.geometry().width(), 0);
+
+    emit shell.tray()->activated(QSystemTrayIcon::Trigger);
+    restore();
+    EXPECT_EQ(main.Left(), monitorLeft + CentredLeft);
+    EXPECT_EQ(main.geometry(), shown);
+    // Back on its monitor, it may be dragged across to the other one whole.
+    main.setLeft(monitorLeft - 3000);
+    EXPECT_EQ(main.geometry().width(), 440);
+
+    // The exit slides it off the same edge.
+    main.setLeft(monitorLeft + CentredLeft);
+    entry(main, "mnuFileExit")->trigger();
+    ticksUntilStopped([this] { return shell.isExiting(); },
+                      [&] {
+                          shell.TimerUnload_Timer();
+                          EXPECT_TRUE(onItsMonitor());
+                      });
+    EXPECT_EQ(exitCodes, std::vector<int>{0});
+    EXPECT_TRUE(isHidden(main.Left() - monitorLeft, main.Width()));
+}
+
 TEST_F(Shell, TrayClicksWhileOnScreenHiddenAndComingBack) {
     choose(Instrument::Guitar);
     shell.TrayIconAdd();
