@@ -3,10 +3,8 @@
 
 #include "frmackord.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include "assets.h"
 #include "chooserbox.h"
@@ -105,11 +103,11 @@ void FrmAckord::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrmAckord::Form_Load(const KWindow& main, QWidget* owner) {
-    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
-    const double screenRight = double(screen->availableGeometry().right() + 1) * TwipsPerPixel;
-    m_place = viewerPlaceBeside(main.Left(), main.Width(), screenRight);
+    const QSize open(int(ViewerOpenWidth) / TwipsPerPixel, DesignedSize.height());
+    const CompanionPlace place = placeBeside(main, open, open, Side::Right);
+    m_place = sidePlaceOf(place);
     setLeft(m_place.left);
-    setTop(main.Top());
+    setTop(double(place.rect.top()) * TwipsPerPixel);
     setWidth(0);
     startOpening();
     // Shown before the file is read, so that a box about the file belongs to

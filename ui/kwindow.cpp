@@ -378,6 +378,11 @@ void KWindow::followPointer(QPointF global) {
     present(r);
 }
 
+QRect pixelsOf(const QRectF& twips) {
+    return {toPixels(twips.left()), toPixels(twips.top()), toPixels(twips.width()),
+            toPixels(twips.height())};
+}
+
 QRectF availableTwips(const QWidget& window) {
     const QScreen* s = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QRect area = s->availableGeometry();

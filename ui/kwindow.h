@@ -85,6 +85,9 @@ private:
     std::optional<double> m_leftEdge;
 };
 
+// A rectangle in twips as the logical pixels it shows on.
+QRect pixelsOf(const QRectF& twips);
+
 // The free area of the screen the window stands on (without panels and
 // trays), in twips.
 QRectF availableTwips(const QWidget& window);
