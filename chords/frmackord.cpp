@@ -52,7 +52,8 @@ FrmAckord::FrmAckord(QString chordFilePath)
     Shape1->setGeometry(0, 0, 180, 221);
 
     picTitle = new QLabel(w);
-    picTitle->setPixmap(assetPixmap(QStringLiteral("ackord_title.png")));
+    picTitle->setPixmap(
+        assetPixmap(tr("ackord_title.png", "the title picture in the translation's language")));
     picTitle->setGeometry(84, 1, 77, 17);
     dragBy(picTitle);
 

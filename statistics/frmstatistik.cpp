@@ -40,7 +40,8 @@ FrmStatistik::FrmStatistik(const Statistics& statistics)
     Shape1->setGeometry(QRect(QPoint(0, 0), DesignedSize));
 
     picTitle = new QLabel(w);
-    picTitle->setPixmap(assetPixmap(QStringLiteral("statistik_title.png")));
+    picTitle->setPixmap(
+        assetPixmap(tr("statistik_title.png", "the title picture in the translation's language")));
     picTitle->setGeometry((DesignedSize.width() - 77) / 2, 1, 77, 17);
     picTitle->setAccessibleName(tr("Statistik"));
     picTitle->setToolTip(tr("Statistik"));

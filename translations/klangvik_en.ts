@@ -79,6 +79,11 @@ More in the manual page: man klangvik
         <source>sträng %1 band %2</source>
         <translation>string %1 fret %2</translation>
     </message>
+    <message>
+        <source>ackord_title.png</source>
+        <comment>the title picture in the translation&apos;s language</comment>
+        <translation>chords_title.png</translation>
+    </message>
 </context>
 <context>
     <name>FrmHelp</name>
@@ -203,6 +208,11 @@ More in the manual page: man klangvik
     <message>
         <source>%1: %2 av %3 rätt, median %4 s</source>
         <translation>%1: %2 of %3 right, median %4 s</translation>
+    </message>
+    <message>
+        <source>statistik_title.png</source>
+        <comment>the title picture in the translation&apos;s language</comment>
+        <translation>statistics_title.png</translation>
     </message>
 </context>
 <context>
