@@ -192,6 +192,7 @@ void WindowShell::mnuFileHide_Click() {
     m_main.menu().setHideAllowed(false);
     m_slideSpeed = HideStartSpeed;
     m_homeLeft = roundHalfEven(m_main.Left());
+    m_homeDeviceLeft = m_desktop.deviceLeft(m_main);
     slideOffMonitor();
     m_slideOut.start();
 }
@@ -221,6 +222,9 @@ bool WindowShell::stepRestore() {
 
 void WindowShell::restoreEnded() {
     m_main.setLeftEdge(std::nullopt);
+    // At a scale above 1 the logical place may round to the device pixel
+    // beside the one the window was hidden from.
+    m_desktop.setDeviceLeft(m_main, m_homeDeviceLeft);
     m_main.menu().setHideAllowed(mayHide());
     for (const Companion& companion : m_companions)
         if (companion.rule.wanted())

@@ -270,6 +270,35 @@ void KWindow::present(const TwipsRect& rect) {
         markOwner(this, m_owner);
 }
 
+int KWindow::deviceLeft() {
+#ifdef KLANGVIK_HAVE_XCB
+    if (xcb_connection_t* connection = x11Connection()) {
+        const xcb_window_t id = xcb_window_t(winId());
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+        if (place) {
+            const int x = place->dst_x;
+            free(place);
+            return x;
+        }
+    }
+#endif
+    return qRound(geometry().x() * devicePixelRatioF());
+}
+
+void KWindow::setDeviceLeft(int x) {
+#ifdef KLANGVIK_HAVE_XCB
+    if (xcb_connection_t* connection = x11Connection()) {
+        const uint32_t value = uint32_t(x);
+        xcb_configure_window(connection, xcb_window_t(winId()), XCB_CONFIG_WINDOW_X, &value);
+        xcb_flush(connection);
+    }
+#else
+    Q_UNUSED(x);
+#endif
+}
+
 QTimer* KWindow::newTimer(int milliseconds) {
     auto* timer = new QTimer(this);
     timer->setInterval(milliseconds);

@@ -47,6 +47,12 @@ public:
     // virtual screen's left edge.
     void setLeftEdge(std::optional<double> twips) { m_leftEdge = twips; }
 
+    // The left edge in device pixels as the display has it: at a scale
+    // above 1, a logical place does not name every device pixel. Set only
+    // where the program places its windows itself (X11).
+    int deviceLeft();
+    void setDeviceLeft(int x);
+
     // Shows the window; with an owner it stays above that window.
     void showOwnedBy(QWidget* owner);
 

@@ -215,6 +215,31 @@ TEST_F(Shell, HidingSlidesOffTheLeftEdgeOfTheMainWindowsOwnMonitor) {
     EXPECT_TRUE(isHidden(main.Left() - monitorLeft, main.Width()));
 }
 
+TEST_F(Shell, RestoreLandsOnTheDevicePixelItWasHiddenFrom) {
+    // At scale 1.5, dragged by the window manager to device pixel 631: no
+    // logical place is there (420 is 630, 421 is 631.5).
+    Desktop desktop{[] { return Screen768; }, [] { return true; }, [](int) {}};
+    int deviceLeft = 631;
+    std::vector<int> placed;
+    desktop.deviceLeft = [&deviceLeft](KWindow&) { return deviceLeft; };
+    desktop.setDeviceLeft = [&placed](KWindow&, int x) { placed.push_back(x); };
+    FrmHuvud form([] { return 0.5; });
+    WindowShell scaled(form, desktop);
+    form.setLeft(421 * 15);
+    form.show();
+    scaled.TrayIconAdd();
+    entry(form, "mnuFileHide")->trigger();
+    deviceLeft = -700;  // wherever the slide leaves it
+    ticksUntilStopped([&scaled] { return scaled.isSlidingOut(); },
+                      [&scaled] { scaled.TimerFadeOut_Timer(); });
+    emit scaled.tray()->activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(placed.empty());
+    ticksUntilStopped([&scaled] { return scaled.isRestoring(); },
+                      [&scaled] { scaled.TimerFadeIn_Timer(); });
+    EXPECT_EQ(form.Left(), 421 * 15);
+    EXPECT_EQ(placed, std::vector<int>{631});
+}
+
 TEST_F(Shell, TrayClicksWhileOnScreenHiddenAndComingBack) {
     choose(Instrument::Guitar);
     shell.TrayIconAdd();
