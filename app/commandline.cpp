@@ -4,7 +4,19 @@
 #include "commandline.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <cstdio>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define KLANGVIK_HAVE_XCB 1
+#endif
 
 #include "version.h"
 
@@ -40,23 +52,62 @@ DisplayEnvironment currentDisplayEnvironment() {
             qEnvironmentVariable("WAYLAND_DISPLAY")};
 }
 
-QString missingDisplay(const QStringList& arguments, const DisplayEnvironment& environment) {
+namespace {
+
+// The platforms Qt tries, in turn: a list "wayland;xcb" is tried in its
+// order, and "name:options" passes options to one.
+QStringList platformsTried(const QStringList& arguments, const DisplayEnvironment& environment) {
     QString platforms = qtOption(arguments, QStringLiteral("platform"));
     if (platforms.isEmpty())
         platforms = environment.platform;
     if (platforms.isEmpty())
         platforms = QStringLiteral("xcb");
-    const bool x11 =
-        !environment.display.isEmpty() || !qtOption(arguments, QStringLiteral("display")).isEmpty();
-    // Qt tries the platforms of a list "wayland;xcb" in turn; "name:options"
-    // passes options to one.
+    QStringList names;
+    for (const QString& platform : platforms.split(u';', Qt::SkipEmptyParts))
+        names.append(platform.section(u':', 0, 0));
+    return names;
+}
+
+QString x11Display(const QStringList& arguments, const DisplayEnvironment& environment) {
+    const QString option = qtOption(arguments, QStringLiteral("display"));
+    return option.isEmpty() ? environment.display : option;
+}
+
+bool isWayland(const QString& platform) {
+    return platform.startsWith(QLatin1String("wayland"));
+}
+
+// A compositor listens on a socket named by the display, under
+// XDG_RUNTIME_DIR unless the name is a path.
+bool waylandAnswers(const QString& display) {
+    const QString path = QDir::isAbsolutePath(display)
+                             ? display
+                             : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + display;
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool answers =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    close(fd);
+    return answers;
+}
+
+}  // namespace
+
+QString missingDisplay(const QStringList& arguments, const DisplayEnvironment& environment) {
+    const bool x11 = !x11Display(arguments, environment).isEmpty();
     QString missing;
-    for (const QString& platform : platforms.split(u';', Qt::SkipEmptyParts)) {
-        const QString name = platform.section(u':', 0, 0);
+    for (const QString& name : platformsTried(arguments, environment)) {
         QString needed;
         if (name == QLatin1String("xcb") && !x11)
             needed = QStringLiteral("DISPLAY");
-        else if (name.startsWith(QLatin1String("wayland")) && environment.waylandDisplay.isEmpty())
+        else if (isWayland(name) && environment.waylandDisplay.isEmpty())
             needed = QStringLiteral("WAYLAND_DISPLAY");
         // offscreen, minimal, vnc, eglfs and the like need no display server
         if (needed.isEmpty())
@@ -67,7 +118,45 @@ QString missingDisplay(const QStringList& arguments, const DisplayEnvironment& e
     return missing;
 }
 
-int answerWithoutWindows(CommandLineRequest request, const QString& missingVariable) {
+bool displayAnswers(const QString& platform, const QString& display) {
+    if (isWayland(platform))
+        return waylandAnswers(display);
+#ifdef KLANGVIK_HAVE_XCB
+    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+#else
+    return true;  // Qt will tell
+#endif
+}
+
+DisplayTrouble displayTrouble(const QStringList& arguments, const DisplayEnvironment& environment,
+                              const DisplayProbe& answers) {
+    const QString missing = missingDisplay(arguments, environment);
+    if (!missing.isEmpty())
+        return {DisplayTrouble::Kind::Missing, missing};
+    // Qt goes on to the next platform where one does not start.
+    DisplayTrouble unanswered;
+    for (const QString& name : platformsTried(arguments, environment)) {
+        QString display;
+        if (name == QLatin1String("xcb"))
+            display = x11Display(arguments, environment);
+        else if (isWayland(name))
+            display = environment.waylandDisplay;
+        else
+            return {};
+        if (display.isEmpty())
+            continue;
+        if (answers(name, display))
+            return {};
+        if (unanswered.kind == DisplayTrouble::Kind::None)
+            unanswered = {DisplayTrouble::Kind::Unanswered, display};
+    }
+    return unanswered;
+}
+
+int answerWithoutWindows(CommandLineRequest request, const DisplayTrouble& trouble) {
     switch (request) {
         case CommandLineRequest::Version:
             print(stdout, QStringLiteral("Klangvik %1\n").arg(versionText()));
@@ -87,9 +176,15 @@ int answerWithoutWindows(CommandLineRequest request, const QString& missingVaria
         case CommandLineRequest::Run:
             break;
     }
-    print(stderr,
-          QCoreApplication::translate(
-              "CommandLine", "klangvik: ingen skärm att visa fönstren på (%1 är inte satt)\n")
-              .arg(missingVariable));
+    if (trouble.kind == DisplayTrouble::Kind::Unanswered)
+        print(stderr,
+              QCoreApplication::translate(
+                  "CommandLine", "klangvik: skärmen %1 svarar inte, fönstren kan inte visas\n")
+                  .arg(trouble.name));
+    else
+        print(stderr,
+              QCoreApplication::translate(
+                  "CommandLine", "klangvik: ingen skärm att visa fönstren på (%1 är inte satt)\n")
+                  .arg(trouble.name));
     return 1;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // What the command line asks for. The program has two options of its own;
 // Qt takes its options (-platform, -display, ...) when the application starts,
@@ -29,6 +30,23 @@ DisplayEnvironment currentDisplayEnvironment();
 // one. A -platform or -display argument counts as Qt counts it.
 QString missingDisplay(const QStringList& arguments, const DisplayEnvironment& environment);
 
-// Prints what the request asks for, or that the display is missing, in the
-// user's language, and gives the exit code. Needs the application object.
-int answerWithoutWindows(CommandLineRequest request, const QString& missingVariable);
+// Whether a display server answers at the display named, on the platform
+// named ("xcb", "wayland").
+using DisplayProbe = std::function<bool(const QString& platform, const QString& display)>;
+bool displayAnswers(const QString& platform, const QString& display);
+
+// Why Qt could not show the windows, found before it starts (where it would
+// abort): a variable not set (missingDisplay), or the display it would open
+// not answering.
+struct DisplayTrouble {
+    enum class Kind { None, Missing, Unanswered };
+    Kind kind = Kind::None;
+    QString name;  // the variable not set, or the display that does not answer
+};
+DisplayTrouble displayTrouble(const QStringList& arguments, const DisplayEnvironment& environment,
+                              const DisplayProbe& answers = displayAnswers);
+
+// Prints what the request asks for, or what keeps the windows from the
+// display, in the user's language, and gives the exit code. Needs the
+// application object.
+int answerWithoutWindows(CommandLineRequest request, const DisplayTrouble& trouble);

@@ -36,17 +36,19 @@ void preferX11OnWayland() {
 
 int main(int argc, char** argv) {
     preferX11OnWayland();
-    // --version, --help and a missing display are answered before any window
-    // is made, so they need no display.
+    // --version, --help and a display missing or not answering are answered
+    // before any window is made, so they need no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLineRequest request = commandLineRequest(arguments);
-    const QString missingVariable = missingDisplay(arguments, currentDisplayEnvironment());
-    if (request != CommandLineRequest::Run || !missingVariable.isEmpty()) {
+    const DisplayTrouble trouble = request == CommandLineRequest::Run
+                                       ? displayTrouble(arguments, currentDisplayEnvironment())
+                                       : DisplayTrouble{};
+    if (request != CommandLineRequest::Run || trouble.kind != DisplayTrouble::Kind::None) {
         QCoreApplication core(argc, argv);
         installTranslations(userLanguage());
-        return answerWithoutWindows(request, missingVariable);
+        return answerWithoutWindows(request, trouble);
     }
 
     QApplication app(argc, argv);

@@ -3,10 +3,8 @@
 
 #include "frmackord.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include "assets.h"
 #include "chooserbox.h"
@@ -54,7 +52,8 @@ FrmAckord::FrmAckord(QString chordFilePath)
     Shape1->setGeometry(0, 0, 180, 221);
 
     picTitle = new QLabel(w);
-    picTitle->setPixmap(assetPixmap(QStringLiteral("ackord_title.png")));
+    picTitle->setPixmap(
+        assetPixmap(tr("ackord_title.png", "the title picture in the translation's language")));
     picTitle->setGeometry(84, 1, 77, 17);
     dragBy(picTitle);
 
@@ -105,11 +104,11 @@ void FrmAckord::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrmAckord::Form_Load(const KWindow& main, QWidget* owner) {
-    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
-    const double screenRight = double(screen->availableGeometry().right() + 1) * TwipsPerPixel;
-    m_place = viewerPlaceBeside(main.Left(), main.Width(), screenRight);
+    const QSize open(int(ViewerOpenWidth) / TwipsPerPixel, DesignedSize.height());
+    const CompanionPlace place = placeBeside(main, open, open, Side::Right);
+    m_place = sidePlaceOf(place);
     setLeft(m_place.left);
-    setTop(main.Top());
+    setTop(double(place.rect.top()) * TwipsPerPixel);
     setWidth(0);
     startOpening();
     // Shown before the file is read, so that a box about the file belongs to

@@ -13,12 +13,6 @@ SizeStep viewerOpeningStep(double width) {
     return {width, width >= ViewerOpenWidth};
 }
 
-SidePlace viewerPlaceBeside(double mainLeft, double mainWidth, double screenRight) {
-    // Only the right side is tried: the screen's left edge does not matter.
-    return placeBeside(mainLeft, mainWidth, ViewerOpenWidth, 0, screenRight, {Side::Right},
-                       {true, mainLeft});
-}
-
 SizeStep viewerClosingStep(double width) {
     width -= WidthStep;
     return {width, width <= ClosedWidth};

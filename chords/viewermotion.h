@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "sidegrowth.h"
 #include "steps.h"
 
 // The chord viewer grows open towards the right by 300 twips a tick until it
@@ -13,7 +12,3 @@ inline constexpr double ViewerOpenWidth = 2700;
 
 SizeStep viewerOpeningStep(double width);
 SizeStep viewerClosingStep(double width);
-
-// The viewer stands flush right of the main window; where the screen has no
-// room there, flush left of it, growing and shrinking towards the left.
-SidePlace viewerPlaceBeside(double mainLeft, double mainWidth, double screenRight);

@@ -126,13 +126,18 @@ FrmKlavier::FrmKlavier(FrmHuvud& main, MsClock clock)
     connect(TimerFelBlinkS, &QTimer::timeout, this, &FrmKlavier::TimerFelBlinkS_Timer);
 
     // Hung directly below the main window, centred on it, as far as the
-    // screen's free area allows, and grown open from nothing.
-    const QRectF screen = availableTwips(m_main);
-    setTop(
-        keptWithin(m_main.Top() + m_main.Height(), openedHeight(), screen.top(), screen.bottom()));
-    setLeft(keptWithin(m_main.Left() - (Width() - m_main.Width()) / 2, Width(), screen.left(),
-                       screen.right()));
+    // screen's free area allows, and grown open from nothing. Where the
+    // screen is too short for both, the main window goes up with it rather
+    // than be covered.
+    const BelowPlace place =
+        placeBelow(QRectF(m_main.Left(), m_main.Top(), m_main.Width(), m_main.Height()),
+                   QSizeF(Width(), openedHeight()), availableTwips(m_main));
+    if (place.mainTop != m_main.Top())
+        m_main.setTop(place.mainTop);
+    setLeft(place.left);
+    setTop(place.top);
     setHeight(0);
+    setOpenPlace(pixelsOf(QRectF(place.left, place.top, Width(), openedHeight())));
     startOpening();
 }
 

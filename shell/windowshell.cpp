@@ -33,6 +33,11 @@ Desktop Desktop::system() {
                 // for a notification area; so does the shell.
                 static const bool statusNotifier = statusNotifierHostRuns();
                 return statusNotifier;
+            },
+            [](const QWidget& window) {
+                const QScreen* screen =
+                    window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+                return screen ? double(screen->geometry().left()) * TwipsPerPixel : 0.0;
             }};
 }
 
@@ -74,15 +79,14 @@ void WindowShell::TrayIconAdd() {
 
 void WindowShell::trayHostLeft() {
     // Nothing could bring a hidden window back now.
-    if (isSlidingOut() || isHidden(m_main.Left(), m_main.Width())) {
+    if (isSlidingOut() || mainHidden()) {
         m_slideOut.stop();
         m_restore.start();
     }
 }
 
 bool WindowShell::mayHide() const {
-    return tray() && !isSlidingOut() && !isRestoring() && !isExiting() &&
-           !isHidden(m_main.Left(), m_main.Width());
+    return tray() && !isSlidingOut() && !isRestoring() && !isExiting() && !mainHidden();
 }
 
 void WindowShell::trayActivated(QSystemTrayIcon::ActivationReason reason) {
@@ -104,14 +108,23 @@ void WindowShell::trayActivated(QSystemTrayIcon::ActivationReason reason) {
 
 bool WindowShell::acceptsAnswers() const {
     const MainWindowState state{.opened = !isOpening(),
-                                .hidden = isHidden(m_main.Left(), m_main.Width()),
+                                .hidden = mainHidden(),
                                 .sliding = isSlidingOut() || isRestoring(),
                                 .closing = isExiting()};
     return answersAccepted(state, QApplication::activeModalWidget() != nullptr);
 }
 
+bool WindowShell::mainHidden() const {
+    return isHidden(m_main.Left() - m_monitorLeft, m_main.Width());
+}
+
+void WindowShell::slideOffMonitor() {
+    m_monitorLeft = m_desktop.monitorLeft(m_main);
+    m_main.setLeftEdge(m_monitorLeft);
+}
+
 MainWindowPlace WindowShell::mainWindowPlace() const {
-    if (isHidden(m_main.Left(), m_main.Width()))
+    if (mainHidden())
         return MainWindowPlace::Hidden;
     return m_main.isMinimized() ? MainWindowPlace::Minimised : MainWindowPlace::OnScreen;
 }
@@ -173,6 +186,8 @@ void WindowShell::mnuFileHide_Click() {
     m_main.menu().setHideAllowed(false);
     m_slideSpeed = HideStartSpeed;
     m_homeLeft = roundHalfEven(m_main.Left());
+    m_homeDeviceLeft = m_desktop.deviceLeft(m_main);
+    slideOffMonitor();
     m_slideOut.start();
 }
 
@@ -181,10 +196,10 @@ void WindowShell::TimerFadeOut_Timer() {
 }
 
 bool WindowShell::stepSlideOut() {
-    const SlideStep step =
-        slideAwayStep(m_main.Left(), m_slideSpeed, HideSlowing, slideUnitNow(), m_main.Width());
+    const SlideStep step = slideAwayStep(m_main.Left() - m_monitorLeft, m_slideSpeed, HideSlowing,
+                                         slideUnitNow(), m_main.Width());
     m_slideSpeed = step.speed;
-    m_main.setLeft(step.left);
+    m_main.setLeft(step.left + m_monitorLeft);
     return step.done;
 }
 
@@ -200,6 +215,10 @@ bool WindowShell::stepRestore() {
 }
 
 void WindowShell::restoreEnded() {
+    m_main.setLeftEdge(std::nullopt);
+    // At a scale above 1 the logical place may round to the device pixel
+    // beside the one the window was hidden from.
+    m_desktop.setDeviceLeft(m_main, m_homeDeviceLeft);
     m_main.menu().setHideAllowed(mayHide());
     for (const Companion& companion : m_companions)
         if (companion.rule.wanted())
@@ -227,6 +246,9 @@ void WindowShell::mnuFileExit_Click() {
     m_opening.stop();
     m_restore.stop();
     m_exitPhase = shrinking ? ExitPhase::ShrinkCompanions : ExitPhase::Fold;
+    // Not when hidden: it is beyond the edge it slid off already.
+    if (!mainHidden())
+        slideOffMonitor();
     m_exit.start();
 }
 
@@ -252,10 +274,10 @@ bool WindowShell::stepExit() {
             break;
         }
         case ExitPhase::SlideAway: {
-            const SlideStep step = slideAwayStep(m_main.Left(), m_exitSpeed, ExitSlowing,
-                                                 slideUnitNow(), m_main.Width());
+            const SlideStep step = slideAwayStep(m_main.Left() - m_monitorLeft, m_exitSpeed,
+                                                 ExitSlowing, slideUnitNow(), m_main.Width());
             m_exitSpeed = step.speed;
-            m_main.setLeft(step.left);
+            m_main.setLeft(step.left + m_monitorLeft);
             if (step.done)
                 m_exitPhase = ExitPhase::End;
             break;

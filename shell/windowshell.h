@@ -22,6 +22,13 @@ struct Desktop {
     std::function<void(int)> exit;         // ends the program with this code
     // Does the notification area show the icon's own menu (TrayHost)?
     std::function<bool()> trayShowsMenus = [] { return false; };
+    // The left edge of the monitor a window stands on, twips.
+    std::function<double(const QWidget&)> monitorLeft = [](const QWidget&) { return 0.0; };
+    // A window's left edge in device pixels, as the display has it.
+    std::function<int(KWindow&)> deviceLeft = [](KWindow& window) { return window.deviceLeft(); };
+    std::function<void(KWindow&, int)> setDeviceLeft = [](KWindow& window, int x) {
+        window.setDeviceLeft(x);
+    };
 
     static Desktop system();
 };
@@ -82,7 +89,8 @@ public:
     // main window folds to a line, slides away to the left, and the program ends.
     enum class ExitPhase { ShrinkCompanions, Fold, SlideAway, End };
     ExitPhase exitPhase() const { return m_exitPhase; }
-    // Where the window stood when it was hidden: the restore brings it back there.
+    // Where the window stood when it was hidden: the restore brings it back
+    // there, to the device pixel.
     int homeLeft() const { return m_homeLeft; }
 
     // The About window while it is loaded.
@@ -93,6 +101,11 @@ private:
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
     void trayHostLeft();
     MainWindowPlace mainWindowPlace() const;
+    // Hidden beyond the left edge of its monitor.
+    bool mainHidden() const;
+    // The main window slides off the left edge of its own monitor, not
+    // across another one.
+    void slideOffMonitor();
     bool aboutShown() const;
     double slideUnitNow() const;
     // The steps of the four sequences, each true at its end, and what
@@ -127,6 +140,8 @@ private:
     // The slide-out's speed; the restore runs it backwards from where it ended.
     float m_slideSpeed = 0;
     int m_homeLeft = 0;
+    int m_homeDeviceLeft = 0;
+    double m_monitorLeft = 0;  // the edge the main window slides off, twips
     ExitPhase m_exitPhase = ExitPhase::ShrinkCompanions;
     float m_exitSpeed = 0;
 };

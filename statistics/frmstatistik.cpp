@@ -4,8 +4,8 @@
 #include "frmstatistik.h"
 
 #include <QAccessible>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QScrollArea>
+#include <algorithm>
 
 #include "assets.h"
 #include "fonts.h"
@@ -38,7 +38,8 @@ FrmStatistik::FrmStatistik(const Statistics& statistics)
     Shape1->setGeometry(QRect(QPoint(0, 0), DesignedSize));
 
     picTitle = new QLabel(w);
-    picTitle->setPixmap(assetPixmap(QStringLiteral("statistik_title.png")));
+    picTitle->setPixmap(
+        assetPixmap(tr("statistik_title.png", "the title picture in the translation's language")));
     picTitle->setGeometry((DesignedSize.width() - 77) / 2, 1, 77, 17);
     picTitle->setAccessibleName(tr("Statistik"));
     picTitle->setToolTip(tr("Statistik"));
@@ -81,13 +82,14 @@ FrmStatistik::FrmStatistik(const Statistics& statistics)
 }
 
 void FrmStatistik::Form_Load(const KWindow& main, QWidget* owner) {
-    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    m_place =
-        statisticsPlaceBeside(main.Left(), main.Width(), double(available.left()) * TwipsPerPixel,
-                              double(available.right() + 1) * TwipsPerPixel);
+    const CompanionPlace place = placeBeside(main, DesignedSize, StatisticsMinimumSize, Side::Left);
+    m_place = sidePlaceOf(place);
+    m_openWidth = double(place.rect.width()) * TwipsPerPixel;
+    if (place.rect.size() != DesignedSize)
+        scrollIn(place.rect.size());
     setLeft(m_place.left);
-    setTop(main.Top());
+    setTopAndHeight(double(place.rect.top()) * TwipsPerPixel,
+                    double(place.rect.height()) * TwipsPerPixel);
     setWidth(0);
     startOpening();
     showOwnedBy(owner);
@@ -138,6 +140,23 @@ void FrmStatistik::showPointedNote() {
         lblNot->clear();
 }
 
+// The parts keep their designed places on a surface that scrolls in the
+// room the window has.
+void FrmStatistik::scrollIn(QSize room) {
+    auto* surface = new QWidget;
+    surface->setFixedSize(DesignedSize);
+    for (QWidget* part : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool hidden = part->isHidden();
+        part->setParent(surface);
+        part->setVisible(!hidden);
+    }
+    auto* scroll = new QScrollArea(client());
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setGeometry(QRect(QPoint(0, 0), room));
+    scroll->setWidget(surface);
+    scroll->setAccessibleName(tr("Statistik"));
+}
+
 // Left of the main window, the window keeps its right edge where it is.
 void FrmStatistik::setWidthAtPlace(double width) {
     setLeftAndWidth(leftAtWidth(m_place, Left(), Width(), width), width);
@@ -145,8 +164,9 @@ void FrmStatistik::setWidthAtPlace(double width) {
 
 bool FrmStatistik::growStep() {
     const SizeStep step = statisticsOpeningStep(Width());
-    setWidthAtPlace(step.size);
-    return step.done;
+    const double width = std::min(step.size, m_openWidth);
+    setWidthAtPlace(width);
+    return step.done || width == m_openWidth;
 }
 
 bool FrmStatistik::shrinkStep() {

@@ -47,8 +47,10 @@ protected:
 
 private:
     void showPointedNote();
+    void scrollIn(QSize room);
     void setWidthAtPlace(double width);
 
     const Statistics& m_statistics;
     SidePlace m_place{false, 0};
+    double m_openWidth = StatisticsOpenWidth;
 };

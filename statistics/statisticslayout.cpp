@@ -43,9 +43,3 @@ SizeStep statisticsClosingStep(double width) {
         return {0, true};
     return {width, false};
 }
-
-SidePlace statisticsPlaceBeside(double mainLeft, double mainWidth, double screenLeft,
-                                double screenRight) {
-    return placeBeside(mainLeft, mainWidth, StatisticsOpenWidth, screenLeft, screenRight,
-                       {Side::Left, Side::Right}, {false, screenLeft});
-}

@@ -7,7 +7,6 @@
 #include <QSize>
 #include <QString>
 
-#include "sidegrowth.h"
 #include "statistics.h"
 #include "steps.h"
 
@@ -23,8 +22,6 @@ inline constexpr QSize StatisticsDesignedSize{676, 384};
 inline constexpr double StatisticsOpenWidth = StatisticsDesignedSize.width() * 15;
 SizeStep statisticsOpeningStep(double width);
 SizeStep statisticsClosingStep(double width);
-
-// Beside the main window, left of it where the screen has room, else right of
-// it, else at the screen's left edge; it grows away from the main window.
-SidePlace statisticsPlaceBeside(double mainLeft, double mainWidth, double screenLeft,
-                                double screenRight);
+// Where the screen has no free place of its full size, the window scrolls
+// in a smaller one, down to a part of the staves and the rounds' heading.
+inline constexpr QSize StatisticsMinimumSize{320, 200};

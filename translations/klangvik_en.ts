@@ -46,6 +46,12 @@ More in the manual page: man klangvik
         <translation>klangvik: no display to show the windows on (%1 is not set)
 </translation>
     </message>
+    <message>
+        <source>klangvik: skärmen %1 svarar inte, fönstren kan inte visas
+</source>
+        <translation>klangvik: the display %1 does not answer, the windows cannot be shown
+</translation>
+    </message>
 </context>
 <context>
     <name>FrmAckord</name>
@@ -72,6 +78,11 @@ More in the manual page: man klangvik
     <message>
         <source>sträng %1 band %2</source>
         <translation>string %1 fret %2</translation>
+    </message>
+    <message>
+        <source>ackord_title.png</source>
+        <comment>the title picture in the translation&apos;s language</comment>
+        <translation>chords_title.png</translation>
     </message>
 </context>
 <context>
@@ -197,6 +208,11 @@ More in the manual page: man klangvik
     <message>
         <source>Peka på en not eller välj en med piltangenterna för att se dess siffror.</source>
         <translation>Point at a note or choose one with the arrow keys to see its figures.</translation>
+    </message>
+    <message>
+        <source>statistik_title.png</source>
+        <comment>the title picture in the translation&apos;s language</comment>
+        <translation>statistics_title.png</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,9 @@
 
 #include "companion.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <utility>
 
 CompanionFrame::CompanionFrame(const QSize& designedClientSize, const QColor& background)
@@ -45,6 +47,30 @@ void CompanionFrame::startOpening() {
 
 void CompanionFrame::startClosing() {
     m_closing.start();
+}
+
+QRect CompanionFrame::takenPlace() const {
+    return isOpening() ? m_openPlace : geometry();
+}
+
+CompanionPlace CompanionFrame::placeBeside(const KWindow& main, QSize size, QSize minimum,
+                                           Side side) {
+    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    CompanionRequest request{
+        .main = pixelsOf(QRectF(main.Left(), main.Top(), main.Width(), main.Height())),
+        .taken = {},
+        .workArea = screen->availableGeometry(),
+        .size = size,
+        .minimum = minimum,
+        .side = side};
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const auto* other = qobject_cast<const CompanionFrame*>(widget);
+        if (other && other != this && other->isVisible() && !other->isClosing())
+            request.taken.push_back(other->takenPlace());
+    }
+    const CompanionPlace place = placeCompanion(request);
+    m_openPlace = place.rect;
+    return place;
 }
 
 void CompanionFrame::TimerLoad_Timer() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "companionplace.h"
 #include "kwindow.h"
 #include "tickanimation.h"
 
@@ -40,6 +41,9 @@ public:
     // Starts the opening, or turns a closing under way back into an opening.
     void startOpening();
     void startClosing();
+    // Where the window stands for the placing of the others: where it is
+    // going while it opens.
+    QRect takenPlace() const;
 
     // Timer ticks.
     void TimerLoad_Timer();
@@ -57,12 +61,19 @@ protected:
     // One step on the window's own geometry; true when fully open or shut.
     virtual bool growStep() = 0;
     virtual bool shrinkStep() = 0;
+    // The place of a window that opens beside the main window, by the rule
+    // of placeCompanion: clear of the main window and of the other open
+    // companions, within the work area of the main window's monitor.
+    CompanionPlace placeBeside(const KWindow& main, QSize size, QSize minimum, Side side);
+    // Where a window placed otherwise goes as it opens.
+    void setOpenPlace(const QRect& place) { m_openPlace = place; }
 
 private:
     friend class CompanionSlot;
 
     TickAnimation m_opening;
     TickAnimation m_closing;
+    QRect m_openPlace;
 };
 
 // Loads a companion's window when it opens, placed against the main window,

@@ -243,7 +243,8 @@ void KWindow::present(const TwipsRect& rect) {
     const int x = toPixels(rect.left), y = toPixels(rect.top);
     const int w = std::max(0, toPixels(rect.width)), h = std::max(0, toPixels(rect.height));
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int screenLeft = s ? s->virtualGeometry().left() : 0;
+    const int screenLeft =
+        m_leftEdge ? toPixels(*m_leftEdge) : (s ? s->virtualGeometry().left() : 0);
     const int cut = std::clamp(screenLeft - x, 0, w);
     // A zero size unmaps the native window while the widget stays "visible".
     QRect shown(x + cut, y, w - cut, h);
@@ -267,6 +268,35 @@ void KWindow::present(const TwipsRect& rect) {
     m_presented = geometry();
     if (remap)
         markOwner(this, m_owner);
+}
+
+int KWindow::deviceLeft() {
+#ifdef KLANGVIK_HAVE_XCB
+    if (xcb_connection_t* connection = x11Connection()) {
+        const xcb_window_t id = xcb_window_t(winId());
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+        if (place) {
+            const int x = place->dst_x;
+            free(place);
+            return x;
+        }
+    }
+#endif
+    return qRound(geometry().x() * devicePixelRatioF());
+}
+
+void KWindow::setDeviceLeft(int x) {
+#ifdef KLANGVIK_HAVE_XCB
+    if (xcb_connection_t* connection = x11Connection()) {
+        const uint32_t value = uint32_t(x);
+        xcb_configure_window(connection, xcb_window_t(winId()), XCB_CONFIG_WINDOW_X, &value);
+        xcb_flush(connection);
+    }
+#else
+    Q_UNUSED(x);
+#endif
 }
 
 QTimer* KWindow::newTimer(int milliseconds) {
@@ -375,6 +405,11 @@ void KWindow::followPointer(QPointF global) {
     r.left = topLeft.x();
     r.top = topLeft.y();
     present(r);
+}
+
+QRect pixelsOf(const QRectF& twips) {
+    return {toPixels(twips.left()), toPixels(twips.top()), toPixels(twips.width()),
+            toPixels(twips.height())};
 }
 
 QRectF availableTwips(const QWidget& window) {

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 // Twips are the unit of window geometry: 15 twips make one logical pixel.
 inline constexpr int TwipsPerPixel = 15;
@@ -42,6 +43,16 @@ public:
 
     QWidget* client() const { return m_client; }
 
+    // The edge left of which the window shows nothing, twips; by default the
+    // virtual screen's left edge.
+    void setLeftEdge(std::optional<double> twips) { m_leftEdge = twips; }
+
+    // The left edge in device pixels as the display has it: at a scale
+    // above 1, a logical place does not name every device pixel. Set only
+    // where the program places its windows itself (X11).
+    int deviceLeft();
+    void setDeviceLeft(int x);
+
     // Shows the window; with an owner it stays above that window.
     void showOwnedBy(QWidget* owner);
 
@@ -77,7 +88,11 @@ private:
     bool m_movedBySystem = false;                 // by the window manager, since the last present()
     bool m_sizeHeld = false;  // mapped with a fixed size the window manager has yet to see
     QList<QObject*> m_dragSurfaces;
+    std::optional<double> m_leftEdge;
 };
+
+// A rectangle in twips as the logical pixels it shows on.
+QRect pixelsOf(const QRectF& twips);
 
 // The free area of the screen the window stands on (without panels and
 // trays), in twips.

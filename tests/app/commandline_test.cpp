@@ -63,4 +63,60 @@ TEST(CommandLine, MissingDisplay) {
             << c.what;
 }
 
+TEST(CommandLine, DisplayThatDoesNotAnswer) {
+    // The displays that answer here; every other is silent.
+    const DisplayProbe probe = [](const QString& platform, const QString& display) {
+        return (platform == "xcb" && display == ":0") ||
+               (platform == "wayland" && display == "wayland-0");
+    };
+    const QStringList plain{"klangvik"};
+    const struct {
+        const char* what;
+        QStringList arguments;
+        DisplayEnvironment environment;
+        DisplayTrouble::Kind kind;
+        const char* name;
+    } cases[] = {
+        {"X11", plain, {"", ":0", ""}, DisplayTrouble::Kind::None, ""},
+        {"X11 silent", plain, {"", ":99", ""}, DisplayTrouble::Kind::Unanswered, ":99"},
+        {"XWayland silent",
+         plain,
+         {"xcb", ":99", "wayland-0"},
+         DisplayTrouble::Kind::Unanswered,
+         ":99"},
+        {"-display over the variable",
+         {"klangvik", "-display", ":0"},
+         {"", ":99", ""},
+         DisplayTrouble::Kind::None,
+         ""},
+        {"-display silent",
+         {"klangvik", "-display", ":7"},
+         {"", ":0", ""},
+         DisplayTrouble::Kind::Unanswered,
+         ":7"},
+        {"Wayland silent",
+         plain,
+         {"wayland", "", "wayland-9"},
+         DisplayTrouble::Kind::Unanswered,
+         "wayland-9"},
+        {"a list: Qt goes on to the next",
+         plain,
+         {"wayland;xcb", ":0", "wayland-9"},
+         DisplayTrouble::Kind::None,
+         ""},
+        {"a list where none answers",
+         plain,
+         {"wayland;xcb", ":99", "wayland-9"},
+         DisplayTrouble::Kind::Unanswered,
+         "wayland-9"},
+        {"missing comes first", plain, {"", "", ""}, DisplayTrouble::Kind::Missing, "DISPLAY"},
+        {"offscreen asks nobody", plain, {"offscreen", ":99", ""}, DisplayTrouble::Kind::None, ""},
+    };
+    for (const auto& c : cases) {
+        const DisplayTrouble trouble = displayTrouble(c.arguments, c.environment, probe);
+        EXPECT_EQ(trouble.kind, c.kind) << c.what;
+        EXPECT_EQ(trouble.name, QString::fromLatin1(c.name)) << c.what;
+    }
+}
+
 }  // namespace

@@ -8,10 +8,19 @@ to show the windows on."""
 import os
 import subprocess
 import unittest
+from pathlib import Path
 
 PROGRAM = os.environ["KLANGVIK"]
 SWEDISH_USAGE = "Användning: klangvik"
 ENGLISH_USAGE = "Usage: klangvik"
+
+
+def silent_display():
+    """A display no X server runs on."""
+    n = 99
+    while Path(f"/tmp/.X11-unix/X{n}").exists() or Path(f"/tmp/.X{n}-lock").exists():
+        n += 1
+    return f":{n}"
 
 
 def run(*arguments, **environment):
@@ -65,6 +74,22 @@ class CommandLine(unittest.TestCase):
                     self.assertEqual(len(answer.stderr.splitlines()), 1, answer.stderr)
                     self.assertIn(words, answer.stderr)
                     self.assertIn(f"{variable} ", answer.stderr)
+
+    def test_display_that_does_not_answer_is_one_line_and_exit_1(self):
+        display = silent_display()
+        cases = [
+            ({"LANG": "sv_SE.UTF-8"}, "svarar inte"),
+            ({"LANG": "en_US.UTF-8"}, "does not answer"),
+            # a Wayland session: the program asks for XWayland
+            ({"LANG": "en_US.UTF-8", "WAYLAND_DISPLAY": "wayland-0"}, "does not answer"),
+        ]
+        for environment, words in cases:
+            with self.subTest(environment=environment):
+                answer = run(DISPLAY=display, **environment)
+                self.assertEqual((answer.returncode, answer.stdout), (1, ""))
+                self.assertEqual(len(answer.stderr.splitlines()), 1, answer.stderr)
+                self.assertIn(words, answer.stderr)
+                self.assertIn(f" {display} ", answer.stderr)
 
 
 if __name__ == "__main__":

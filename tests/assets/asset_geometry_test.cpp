@@ -48,6 +48,7 @@ TEST(AssetSizes, EveryPictureHasItsSizeAndADoubleOne) {
         {"title", 77, 17},        {"ackord_title", 77, 17},
         {"help", 19, 19},         {"ok", 80, 22},
         {"gitarr", 380, 100},     {"statistik_title", 77, 17},
+        {"chords_title", 77, 17}, {"statistics_title", 77, 17},
     };
     for (const Size& s : withDouble) {
         SCOPED_TRACE(s.name);

@@ -118,20 +118,3 @@ TEST(ViewerMotion, ClosingShrinksUntilAtMost150) {
     EXPECT_EQ(ticks, 9);
     EXPECT_EQ(s.size, 0);
 }
-
-TEST(ViewerMotion, StandsRightOfTheMainWindowOrLeftWhereThereIsNoRoom) {
-    const struct {
-        double mainLeft, screenRight;
-        bool leftOfMain;
-        double left;
-    } cases[] = {
-        {1500, 15360, false, 8100},  // room to the right
-        {1500, 10800, false, 8100},  // just room
-        {1500, 10799, true, 1500},   // none: flush left, growing leftwards from 1500
-    };
-    for (const auto& c : cases) {
-        const SidePlace place = viewerPlaceBeside(c.mainLeft, 6600, c.screenRight);
-        EXPECT_EQ(place.growsLeft, c.leftOfMain) << c.screenRight;
-        EXPECT_EQ(place.left, c.left) << c.screenRight;
-    }
-}

@@ -94,7 +94,8 @@ class I3(DesktopTest):
 
 class SmallScreen(DesktopTest):
     """Scale 2 on a 1280 x 1024 screen: the keyboard, wider than the screen,
-    starts at its left edge instead of running off both."""
+    starts at its left edge instead of running off both, and the main window
+    goes up so that the keyboard fits below it."""
 
     scale = 2
     screen = (640, 512)
@@ -105,7 +106,8 @@ class SmallScreen(DesktopTest):
             panel = app.desktop.tray_panel
             self.assertEqual(keyboard.x, 0)
             self.assertEqual(keyboard.bottom, panel.y)
-            self.assertLess(keyboard.y, main.bottom)
+            main = app.main()
+            self.assertEqual(keyboard.y, main.bottom)
 
 
 if __name__ == "__main__":

@@ -58,5 +58,30 @@ class Shell(DesktopTest):
             wait_until(tray_is_empty, 5, "the icon to leave the notification area")
 
 
+class ShellScaled(DesktopTest):
+    """At scale 1.5 a logical place names only every other device pixel or so."""
+
+    scale = 1.5
+
+    def test_restore_to_the_device_pixel_after_a_drag(self):
+        with self.start() as app:
+            main, _ = app.wait_opened()
+            icon = wait_until(app.tray_icon, 10, "the icon in the notification area")
+            # 438 - 41 = 397 device pixels: logical 264.67, which no logical place names
+            moved = app.drag(main, TITLE_PICTURE, (-41, 0))
+            wait_until(lambda: app.desktop.window(main.id) == moved, 5, "the drag to end")
+            self.assertEqual(moved.x, main.x - 41)
+
+            app.desktop.click(*icon.centre, button=3)
+            wait_until(lambda: len(app.menus()) == 1, 10, "the command menu")
+            app.desktop.key("d")
+            wait_until(lambda: app.keyboard() is None
+                       and not app.desktop.grab().contains_colour(BLUE), 10,
+                       "the main window and the keyboard to leave the screen")
+            app.desktop.click(*icon.centre)
+            wait_until(lambda: (back := app.main()) and back.rect == moved.rect, 10,
+                       lambda: f"the main window back at {moved.rect}, not {app.main()}")
+
+
 if __name__ == "__main__":
     unittest.main()

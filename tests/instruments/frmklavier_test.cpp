@@ -269,7 +269,7 @@ TEST_F(PianoWindowMotion, OpensWithinTheScreen) {
         {3000, 1200, 900, 5040},   // fits below the main window
         {4500, 1200, 1200, 5040},  // flush with the right edge
         {-1500, 1200, 0, 5040},    // flush with the left edge
-        {3000, 7000, 900, 9840},   // flush with the bottom, over the main window
+        {3000, 7000, 900, 9840},   // flush with the bottom, the main window up above it
         {-8000, -9000, 0, 0},      // the main window far off: in the corner
     };
     for (const auto& c : cases) {

@@ -73,9 +73,11 @@ protected:
     bool trayAvailable = true;
     bool trayShowsMenus = false;
     std::vector<int> exitCodes;
+    double monitorLeft = 0;  // of the monitor the main window is on
     WindowShell shell{main, Desktop{[] { return Screen768; }, [this] { return trayAvailable; },
                                     [this](int code) { exitCodes.push_back(code); },
-                                    [this] { return trayShowsMenus; }}};
+                                    [this] { return trayShowsMenus; },
+                                    [this](const QWidget&) { return monitorLeft; }}};
 
     ShellTest() {
         shell.addCompanion(piano, keyboardRule(main.options()));

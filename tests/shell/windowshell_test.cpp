@@ -173,6 +173,74 @@ TEST_F(Shell, RestoreLandsOnTheLeftRoundedHalfToEven) {
     }
 }
 
+TEST_F(Shell, HidingSlidesOffTheLeftEdgeOfTheMainWindowsOwnMonitor) {
+    // A second monitor right of the first one, the main window centred on it.
+    monitorLeft = 1024 * 15;
+    choose(Instrument::Guitar);
+    shell.TrayIconAdd();
+    main.setLeft(monitorLeft + CentredLeft);
+    const QRect shown = main.geometry();
+    entry(main, "mnuFileHide")->trigger();
+    // As on one monitor, and nothing of it shows on the other one.
+    const auto onItsMonitor = [this] {
+        return main.geometry().width() == 0 || main.geometry().left() >= 1024;
+    };
+    const int ticks = ticksUntilStopped([this] { return shell.isSlidingOut(); },
+                                        [&] {
+                                            shell.TimerFadeOut_Timer();
+                                            EXPECT_TRUE(onItsMonitor());
+                                        });
+    EXPECT_EQ(ticks, 37);
+    EXPECT_TRUE(isHidden(main.Left() - monitorLeft, main.Width()));
+    EXPECT_GT(main.Left(), monitorLeft - main.Width() - 1500);
+    EXPECT_EQ(main.geometry().width(), 0);
+
+    emit shell.tray()->activated(QSystemTrayIcon::Trigger);
+    restore();
+    EXPECT_EQ(main.Left(), monitorLeft + CentredLeft);
+    EXPECT_EQ(main.geometry(), shown);
+    // Back on its monitor, it may be dragged across to the other one whole.
+    main.setLeft(monitorLeft - 3000);
+    EXPECT_EQ(main.geometry().width(), 440);
+
+    // The exit slides it off the same edge.
+    main.setLeft(monitorLeft + CentredLeft);
+    entry(main, "mnuFileExit")->trigger();
+    ticksUntilStopped([this] { return shell.isExiting(); },
+                      [&] {
+                          shell.TimerUnload_Timer();
+                          EXPECT_TRUE(onItsMonitor());
+                      });
+    EXPECT_EQ(exitCodes, std::vector<int>{0});
+    EXPECT_TRUE(isHidden(main.Left() - monitorLeft, main.Width()));
+}
+
+TEST_F(Shell, RestoreLandsOnTheDevicePixelItWasHiddenFrom) {
+    // At scale 1.5, dragged by the window manager to device pixel 631: no
+    // logical place is there (420 is 630, 421 is 631.5).
+    Desktop desktop{[] { return Screen768; }, [] { return true; }, [](int) {}};
+    int deviceLeft = 631;
+    std::vector<int> placed;
+    desktop.deviceLeft = [&deviceLeft](KWindow&) { return deviceLeft; };
+    desktop.setDeviceLeft = [&placed](KWindow&, int x) { placed.push_back(x); };
+    FrmHuvud form([] { return 0.5; });
+    WindowShell scaled(form, desktop);
+    wireShell(form, scaled);
+    form.setLeft(421 * 15);
+    form.show();
+    scaled.TrayIconAdd();
+    entry(form, "mnuFileHide")->trigger();
+    deviceLeft = -700;  // wherever the slide leaves it
+    ticksUntilStopped([&scaled] { return scaled.isSlidingOut(); },
+                      [&scaled] { scaled.TimerFadeOut_Timer(); });
+    emit scaled.tray()->activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(placed.empty());
+    ticksUntilStopped([&scaled] { return scaled.isRestoring(); },
+                      [&scaled] { scaled.TimerFadeIn_Timer(); });
+    EXPECT_EQ(form.Left(), 421 * 15);
+    EXPECT_EQ(placed, std::vector<int>{631});
+}
+
 TEST_F(Shell, TrayClicksWhileOnScreenHiddenAndComingBack) {
     choose(Instrument::Guitar);
     shell.TrayIconAdd();

@@ -261,28 +261,6 @@ TEST_F(FrmStatistikTest, TheKeysChooseANoteAndTellItsFigures) {
     EXPECT_EQ(frm.picNoter->grab().toImage(), before);
 }
 
-TEST(StatisticsPlace, BesideTheMainWindow) {
-    struct Case {
-        double mainLeft, screenLeft, screenRight;
-        SidePlace expected;
-    };
-    const double w = StatisticsOpenWidth, mainWidth = 6600;
-    const Case cases[] = {
-        {w, 0, 15360, {true, w}},                         // just room on the left
-        {w - 15, 0, 30000, {false, w - 15 + mainWidth}},  // so on the right
-        {1500, 0, 1500 + mainWidth + w, {false, 1500 + mainWidth}},
-        {1500, 0, 15360, {false, 0}},           // nowhere: the screen's edge
-        {16000, 15360, 30720, {false, 15360}},  // a second screen
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mainLeft);
-        const SidePlace place =
-            statisticsPlaceBeside(c.mainLeft, mainWidth, c.screenLeft, c.screenRight);
-        EXPECT_EQ(place.growsLeft, c.expected.growsLeft);
-        EXPECT_EQ(place.left, c.expected.left);
-    }
-}
-
 TEST(HeatStaffLayout, EveryPlaceHasItsOwnRoomInTheDrawing) {
     std::vector<QRect> taken[3];
     for (int n = 0; n < PlaceCount; ++n) {

@@ -31,3 +31,27 @@ TEST(KeptWithin, AnAreaAwayFromTheOrigin) {
     EXPECT_EQ(keptWithin(29000, 3000, 15360, 30720), 27720);
     EXPECT_EQ(keptWithin(-100, 2160, 420, 11520), 420);
 }
+
+TEST(PlaceBelow, CentredBelowTheMainWindowWhichGoesUpWhereTheScreenIsTooShort) {
+    const QRectF screen(0, 0, 15360, 11520);
+    const struct {
+        const char* what;
+        QRectF main;
+        BelowPlace expected;
+    } cases[] = {
+        {"room below", {4380, 3840, 6600, 3840}, {2280, 7680, 3840}},
+        {"just room", {4380, 5520, 6600, 3840}, {2280, 9360, 5520}},
+        {"the two go up together", {4380, 6000, 6600, 3840}, {2280, 9360, 5520}},
+        {"kept within the sides", {-1000, 3840, 6600, 3840}, {0, 7680, 3840}},
+        {"taller than the screen: the main window at its top",
+         {4380, 3840, 6600, 10000},
+         {2280, 9360, 0}},
+        {"the main window far above the screen stays", {4380, -9000, 6600, 3840}, {2280, 0, -9000}},
+    };
+    for (const auto& c : cases) {
+        const BelowPlace place = placeBelow(c.main, QSizeF(10800, 2160), screen);
+        EXPECT_EQ(place.left, c.expected.left) << c.what;
+        EXPECT_EQ(place.top, c.expected.top) << c.what;
+        EXPECT_EQ(place.mainTop, c.expected.mainTop) << c.what;
+    }
+}

@@ -32,6 +32,9 @@ const Button Buttons[] = {
     {"title", 77, 17, "klangvik", 11.0, 4.0, artwork::WindowBlue},
     {"ackord_title", 77, 17, "ackord", 11.0, 4.0, artwork::WindowBlue, "klangvik"},
     {"statistik_title", 77, 17, "statistik", 11.0, 4.0, artwork::WindowBlue, "klangvik"},
+    // The same two in English.
+    {"chords_title", 77, 17, "chords", 11.0, 4.0, artwork::WindowBlue, "klangvik"},
+    {"statistics_title", 77, 17, "statistics", 11.0, 4.0, artwork::WindowBlue, "klangvik"},
     {"help", 19, 19, "?", 14.0, 4.5, artwork::WindowBlue},
     {"ok", 80, 22, "OK", 13.0, 5.0, artwork::AboutBlue},
 };
