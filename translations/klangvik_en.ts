@@ -73,6 +73,14 @@ More in the manual page: man klangvik
         <source>sträng %1 band %2</source>
         <translation>string %1 fret %2</translation>
     </message>
+    <message>
+        <source>Grundton</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>Ackord</source>
+        <translation>Chord</translation>
+    </message>
 </context>
 <context>
     <name>FrmHelp</name>
