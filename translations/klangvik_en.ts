@@ -355,6 +355,10 @@ More in the manual page: man klangvik
         <source>&amp;Om</source>
         <translation>&amp;About</translation>
     </message>
+    <message>
+        <source>Meny</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
