@@ -16,6 +16,7 @@
 #include "midianswers.h"
 #include "midiinput.h"
 #include "savedprogress.h"
+#include "singleinstance.h"
 #include "soundwiring.h"
 #include "statisticsviewer.h"
 #include "version.h"
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
     Instruments instruments(frmHuvud);
     ChordViewer chordViewer(frmHuvud);
     WindowShell shell(frmHuvud);
+    // A start while the program runs brings the running copy to the front.
+    const SingleInstance onlyCopy([&shell] { shell.bringToFront(); });
+    if (onlyCopy.handedOver())
+        return 0;
     StatisticsViewer statistics(frmHuvud);
     shell.addCompanion(instruments.piano(), keyboardRule(frmHuvud.options()));
     shell.addCompanion(chordViewer, chordViewerRule(frmHuvud.options()));

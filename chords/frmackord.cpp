@@ -60,8 +60,10 @@ FrmAckord::FrmAckord(QString chordFilePath)
     cmbTon = new ChooserBox(w);
     cmbTon->setGeometry(16, 24, 57, 21);
     cmbTon->addItems({"A", "B", "C", "D", "E", "F", "G"});
+    cmbTon->setAccessibleName(tr("Grundton"));
     cmbAckord = new ChooserBox(w);
     cmbAckord->setGeometry(84, 24, 77, 21);
+    cmbAckord->setAccessibleName(tr("Ackord"));
 
     lblAckordNamn = new QLabel(noChordCaption(), w);
     lblAckordNamn->setTextFormat(Qt::PlainText);
@@ -173,7 +175,14 @@ void FrmAckord::ShowChord(const QString& fingering) {
                        MessageIcon::Critical);
     });
     drawDiagram();
-    lblAckordNamn->setAccessibleDescription(fingeringInWords(fingeringOfChord(fingering)));
+    describeGrip(fingeringInWords(fingeringOfChord(fingering)));
+}
+
+// Told by the box that has the keys, so that a screen reader speaks the grip
+// of every chord chosen there.
+void FrmAckord::describeGrip(const QString& words) {
+    for (QComboBox* box : {cmbTon, cmbAckord})
+        box->setAccessibleDescription(words);
 }
 
 // The grip as a screen reader reads it, lowest string first as the diagram
@@ -195,7 +204,7 @@ void FrmAckord::showNoChord() {
     m_shownFingering.clear();
     lblAckordNamn->setText(noChordCaption());
     lblAckordNamn->adjustSize();
-    lblAckordNamn->setAccessibleDescription({});
+    describeGrip({});
     modAckord::ClearChordDiagram(m_diagram);
     drawDiagram();
 }

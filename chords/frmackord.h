@@ -70,6 +70,7 @@ private:
     void showNoChord();
     void drawDiagram();
     static QString fingeringInWords(const GuitarFingering& fingering);
+    void describeGrip(const QString& words);
 
     void setWidthAtPlace(double width);
 

@@ -174,6 +174,8 @@ void FrmHuvud::keyPressEvent(QKeyEvent* event) {
         popUpMenuAtButton();
     else if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier)
         m_menu->triggerAbout();
+    else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        takeKeyboardFocus();
     else
         KWindow::keyPressEvent(event);
 }

@@ -77,7 +77,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The menu key and Shift+F10 open the menu, F1 the About window.
+    // The menu key and Shift+F10 open the menu, F1 the About window; Escape
+    // takes the keys from a band box back to the answers.
     void keyPressEvent(QKeyEvent* event) override;
     // A close from the window manager (Alt+F4, a pager) is the exit command.
     void closeEvent(QCloseEvent* event) override;

@@ -46,6 +46,8 @@ MainMenu::MainMenu(Options& options, QWidget* parent) : QObject(parent), m_optio
 void MainMenu::build(QWidget* parent) {
     mnuFile = new QMenu(tr("&Arkiv"), parent);
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    // A pop-up menu shows no title: a screen reader names it by this.
+    mnuFile->setAccessibleName(tr("Meny"));
     QAction* mnuFileNew = entry(mnuFile, "mnuFileNew", tr("&Starta om"));
     mnuFileShowackord = entry(mnuFile, "mnuFileShowackord", tr("Ackord&visaren"), true);
 

@@ -170,7 +170,11 @@ void FrmKlavier::moveCursor(CursorMove move) {
 
 void FrmKlavier::answerAtCursor() {
     PianoKey* key = keyOf(m_cursorPitch);
-    key->setCursorFrame(true);
+    // An answer at a key the learner has not seen chosen would be a guess.
+    if (!key->hasCursorFrame()) {
+        key->setCursorFrame(true);
+        return;
+    }
     key->click();
 }
 

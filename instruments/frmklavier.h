@@ -63,7 +63,8 @@ public:
     // or answer by the keys on.
     PitchCode cursorPitch() const { return m_cursorPitch; }
     void moveCursor(CursorMove move);
-    // Enter or Space: the key under the cursor clicked.
+    // Enter or Space: the key under the cursor clicked, once the cursor is
+    // shown; before that the press only shows it.
     void answerAtCursor();
     PianoKey* keyOf(PitchCode pitch) const;
 

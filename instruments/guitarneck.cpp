@@ -35,7 +35,11 @@ void GuitarNeck::moveCursor(CursorMove move) {
 }
 
 void GuitarNeck::answerAtCursor() {
-    showCursor();
+    // An answer at a fret the learner has not seen chosen would be a guess.
+    if (!m_cursorFrames[0]) {
+        showCursor();
+        return;
+    }
     answer(FretPitch[m_cursor.fret][m_cursor.string - 1]);
 }
 

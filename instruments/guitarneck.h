@@ -26,7 +26,8 @@ public:
     // first move or answer by the keys on.
     FretPosition cursor() const { return m_cursor; }
     void moveCursor(CursorMove move);
-    // Enter or Space: an answer at the fret under the cursor.
+    // Enter or Space: an answer at the fret under the cursor, once the cursor
+    // is shown; before that the press only shows it.
     void answerAtCursor();
     // The fret and string under the cursor, in words.
     QString cursorText() const;

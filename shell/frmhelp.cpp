@@ -29,6 +29,11 @@ QString credits() {
            FrmHelp::tr("© 2026 Klangvik-teamet") + lineBreak;
 }
 
+// The typed text as one line to be read: its lines joined, the empty ones left out.
+QString spokenText(const QString& text) {
+    return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join(QStringLiteral(". "));
+}
+
 QLabel* caption(QWidget* parent, const QString& text, QPoint at) {
     auto* label = new QLabel(text, parent);
     QFont font(QStringLiteral("MS Serif"));
@@ -63,6 +68,8 @@ FrmHelp::FrmHelp(qint16& lineAngle)
       m_closing(
           20, [this] { return stepClosing(); }, [this] { close(); }) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Read as a dialog: a screen reader reads its text when it opens.
+    setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(trayIcon());
     const QString heading = tr("Om Klangvik %1").arg(versionText());
     setWindowTitle(heading);
@@ -83,6 +90,8 @@ FrmHelp::FrmHelp(qint16& lineAngle)
     pal.setColor(QPalette::WindowText, TextColor);
     Label1->setPalette(pal);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
+    // A screen reader reads the whole text at once; the typing only draws it.
+    Label1->setAccessibleName(spokenText(Text1));
 
     // Outside the window until the line starts to pulse.
     Line1 = new LineShape(w, TextColor);
@@ -99,6 +108,9 @@ FrmHelp::FrmHelp(qint16& lineAngle)
     OK->installEventFilter(this);
     setAccessibleRole(OK, QAccessible::Button);
     OK->setAccessibleName(tr("OK"));
+    // The keys go to OK, where Escape, Enter and Space close the window.
+    OK->setFocusPolicy(Qt::StrongFocus);
+    OK->setFocus();
 
     // The thin fixed border round the whole window, above the controls.
     m_border = new RectShape(this, DividerColor, false);

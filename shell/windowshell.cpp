@@ -106,6 +106,22 @@ void WindowShell::trayActivated(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
+void WindowShell::bringToFront() {
+    if (isExiting())
+        return;
+    if (isSlidingOut() || isHidden(m_main.Left(), m_main.Width())) {
+        m_slideOut.stop();
+        // The restore's end gives the main window the keys.
+        if (!isRestoring())
+            m_restore.start();
+        return;
+    }
+    if (m_main.isMinimized())
+        m_main.showNormal();
+    m_main.raise();
+    m_main.takeKeyboardFocus();
+}
+
 bool WindowShell::acceptsAnswers() const {
     const MainWindowState state{.opened = !isOpening(),
                                 .hidden = mainHidden(),

@@ -52,6 +52,10 @@ public:
     TrayIcon& trayIcon() { return m_tray; }
     QSystemTrayIcon* tray() const { return m_tray.icon(); }
 
+    // The program started once more: the main window comes to the front with
+    // the keys, back from the notification area if it was hidden there.
+    void bringToFront();
+
     // Menu commands.
     void mnuFileHide_Click();
     void mnuFileExit_Click();

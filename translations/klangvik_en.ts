@@ -84,6 +84,14 @@ More in the manual page: man klangvik
         <comment>the title picture in the translation&apos;s language</comment>
         <translation>chords_title.png</translation>
     </message>
+    <message>
+        <source>Grundton</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>Ackord</source>
+        <translation>Chord</translation>
+    </message>
 </context>
 <context>
     <name>FrmHelp</name>
@@ -362,6 +370,10 @@ More in the manual page: man klangvik
     <message>
         <source>&amp;Om</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Meny</source>
+        <translation>Menu</translation>
     </message>
 </context>
 <context>

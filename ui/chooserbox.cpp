@@ -11,6 +11,8 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
+#include "accessiblerole.h"
+
 namespace {
 
 // QLineEdit's own margin left and right of its text, inside the contents rectangle.
@@ -74,6 +76,12 @@ ChooserBox::ChooserBox(QWidget* parent) : QComboBox(parent) {
     setLineEdit(new ElidingLineEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
     view()->setTextElideMode(Qt::ElideRight);
+    // Read as the choice it is, not as the line edit it looks like.
+    setAccessibleRole(this, QAccessible::ComboBox);
+    // No text menu (Copy, Select All) on a text nobody types: the menu key
+    // and Shift+F10 go on to the window.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 QString ChooserBox::shownText() const {

@@ -6,9 +6,9 @@
 #include <QComboBox>
 
 // A drop-down box that looks editable but takes no typing: only choosing an
-// item from its list counts. A name too long for the box shows from its start
-// and ends in an ellipsis; the list opens as wide as its longest name, up to
-// the width of the screen.
+// item from its list counts, and a screen reader reads it as not editable. A name too long for the
+// box shows from its start and ends in an ellipsis; the list opens as wide as its longest name, up
+// to the width of the screen.
 class ChooserBox : public QComboBox {
 public:
     explicit ChooserBox(QWidget* parent);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -300,7 +303,41 @@ TEST_F(FrmAckordTest, TheGripIsReadInWordsWithTheGuitaristsNumbers) {
         ASSERT_TRUE(translation.isLoaded()) << c.language;
         load(SomeChords);
         choose(frm->cmbAckord, "A7");
-        EXPECT_EQ(frm->lblAckordNamn->accessibleDescription(), QString::fromUtf8(c.words))
-            << c.language;
+        // Told by either box, whichever has the keys.
+        for (QComboBox* box : {frm->cmbTon, frm->cmbAckord})
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description),
+                      QString::fromUtf8(c.words))
+                << c.language;
+    }
+}
+
+// The boxes are named by what they choose, read as not editable, and offer
+// no text menu of their own.
+TEST_F(FrmAckordTest, TheBoxesAreNamedByPurposeAndNotEditable) {
+    const struct {
+        const char* language;
+        const char* key;
+        const char* chord;
+    } cases[] = {{"sv", "Grundton", "Ackord"}, {"en", "Root", "Chord"}};
+    for (const auto& c : cases) {
+        const ProgramTranslation translation(QString::fromLatin1(c.language));
+        ASSERT_TRUE(translation.isLoaded()) << c.language;
+        load(SomeChords);
+        const std::pair<QComboBox*, const char*> boxes[] = {{frm->cmbTon, c.key},
+                                                            {frm->cmbAckord, c.chord}};
+        for (auto [box, name] : boxes) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+            EXPECT_EQ(read->role(), QAccessible::ComboBox) << name;
+            EXPECT_EQ(read->text(QAccessible::Name), QString::fromUtf8(name));
+            EXPECT_FALSE(read->state().editable) << name;
+            for (QWidget* target : std::initializer_list<QWidget*>{box, box->lineEdit()}) {
+                QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                          target->mapToGlobal(QPoint(2, 2)));
+                QApplication::sendEvent(target, &menuKey);
+                EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    popup->close();
+            }
+        }
     }
 }

@@ -91,6 +91,25 @@ class ScreenReader(DesktopTest):
                    == [wanted[0] + ", rätt", wanted[1] + ", frågas"],
                    10, lambda: f"the notes named as answered, not {shown(pyatspi.ROLE_LIST_ITEM)[:2]}")
 
+        # About: a dialog whose whole text is read while the typing has only begun.
+        def every(node):
+            for child in node:
+                if child is not None:
+                    yield child
+                    yield from every(child)
+
+        desktop.key("F1")
+        wait_until(app.about, 10, "the About window")
+        about = wait_until(lambda: next((a for a in every(tree) if a.getRole()
+                                         == pyatspi.ROLE_DIALOG and a.name == "Om Klangvik"),
+                                        None), 5, "the About dialog")
+        texts = [a.name for a in every(about) if a.getRole() == pyatspi.ROLE_LABEL
+                 and a.name.startswith("Om Klangvik ")]
+        self.assertEqual(len(texts), 1, texts)
+        self.assertRegex(texts[0], r"^Om Klangvik \S+\. Programmering - .*\. © \d{4} Klangvik-teamet$")
+        self.assertIn("OK", [a.name for a in every(about)
+                             if a.getState().contains(pyatspi.STATE_FOCUSED)])
+
 
 if __name__ == "__main__":
     unittest.main()

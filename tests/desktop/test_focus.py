@@ -11,7 +11,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from harness import (GREEN, TITLE_PICTURE, DesktopTest, note_letter, wait_until)
+from harness import (GREEN, TITLE_PICTURE, DesktopTest, Klangvik, note_letter, wait_until)
 
 # _MOTIF_WM_HINTS bits
 MWM_ALL = 0x1
@@ -118,6 +118,31 @@ class Restore(DesktopTest):
             app.desktop.click(*icon.centre)
             wait_until(lambda: (back := app.main()) and back.rect == main.rect, 10,
                        "the main window back")
+            desktop = app.desktop
+            wait_until(lambda: desktop.focus() == main.id, 5,
+                       lambda: f"the focus on the main window, not on "
+                               f"{desktop.describe(desktop.focus())}")
+            step = app.note_steps(desktop.grab(), main)[0]
+            desktop.key(note_letter(step).lower())
+            app.wait_note_colour(main, 0, step, GREEN)
+
+    def test_a_second_start_brings_the_hidden_copy_back_with_the_keys(self):
+        with self.start() as app:
+            main, _ = app.wait_opened()
+            app.choose_instrument("n")
+            icon = wait_until(app.tray_icon, 10, "the icon in the notification area")
+            app.desktop.click(*icon.centre, button=3)
+            wait_until(lambda: len(app.menus()) == 1, 10, "the command menu")
+            app.desktop.key("d")
+            wait_until(lambda: app.main() is None, 10, "the main window to leave the screen")
+
+            with Klangvik(app.desktop, app.program) as second:
+                self.assertEqual(second.process.wait(10), 0, second.output())
+            wait_until(lambda: (back := app.main()) and back.rect == main.rect, 10,
+                       "the main window back")
+            self.assertIsNone(app.process.poll(), "the first copy ended")
+            self.assertEqual([w.name for w in app._managed() if w.name == "Klangvik"],
+                             ["Klangvik"], "a second main window")
             desktop = app.desktop
             wait_until(lambda: desktop.focus() == main.id, 5,
                        lambda: f"the focus on the main window, not on "

@@ -4,16 +4,23 @@
 """Klangvik played from the computer keyboard alone on a real X desktop: the
 focus after the opening, the menu by Shift+F10 and its access letters, the
 piano and the guitar neck by their cursors, a round typed to its result,
-and the About window by F1 and Escape."""
+the About window by F1 and Escape, and a held Enter that answers once."""
 
+import time
 import unittest
 
-from harness import (GREEN, MENU_BUTTON, DesktopTest, note_letter, wait_until)
+from harness import (GREEN, MENU_BUTTON, RED, DesktopTest, note_letter, stays,
+                     wait_until)
 from test_instruments import FRET_PITCH
 
 # Semitones above C of each letter, C first.
 SEMITONES = [0, 2, 4, 5, 7, 9, 11]
 LOWEST_KEY = 3  # F2, where Home puts the piano cursor
+
+
+def answered(colours):
+    """The notes coloured by an answer."""
+    return [i for i, colour in enumerate(colours) if colour in (GREEN, RED)]
 
 
 def midi_note(code):
@@ -94,6 +101,34 @@ class KeyboardOnly(DesktopTest):
             steps = app.note_steps(desktop.grab(), main)
             desktop.key(note_letter(steps[0]).lower())
             app.wait_note_colour(main, 0, steps[0], GREEN)
+
+    def test_enter_held_on_the_piano_cursor_answers_once(self):
+        with self.start() as app:
+            self.app = app
+            desktop = app.desktop
+            main, _ = app.wait_opened()
+            history = desktop.home / "data" / "klangvik" / "answers.csv"
+            app.choose("p")  # saving on
+            wait_until(lambda: history.exists() and len(history.read_text().splitlines()) == 1,
+                       10, "the history file with its header")
+            self.wait_focus(main)
+            steps = app.note_steps(desktop.grab(), main)
+
+            # The first press shows the cursor on C4 and answers nothing.
+            desktop.key("Return")
+            self.assertTrue(stays(lambda: not answered(app.note_colours(main, steps))),
+                            "an answer at a cursor never shown")
+
+            # Held for 2 s, well past the keyboard's repeat delay.
+            desktop.xdotool("keydown", "Return")
+            time.sleep(2)
+            desktop.xdotool("keyup", "Return")
+            wait_until(lambda: app.note_colours(main, steps)[0] in (GREEN, RED), 10,
+                       "note 0 answered")
+            self.assertTrue(stays(lambda: answered(app.note_colours(main, steps)) == [0], 1),
+                            f"more answers: {app.note_colours(main, steps)}")
+            self.assertEqual(app.note_steps(desktop.grab(), main), steps, "a new exercise")
+            self.assertEqual(len(history.read_text().splitlines()), 2, history.read_text())
 
     def test_a_click_on_a_band_box_leaves_typing_in_the_note_name_box(self):
         with self.start() as app:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -66,6 +67,12 @@ TEST_F(MainWindowKeys, MenuKeysOpenTheMenuAtItsButtonWithTheFirstEntryActive) {
     }
     QTest::keyClick(&form, Qt::Key_F10);
     EXPECT_FALSE(menuOf(form, "mnuFile")->isVisible());
+}
+
+TEST_F(MainWindowKeys, AScreenReaderNamesTheMenu) {
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(menuOf(form, "mnuFile"))->text(QAccessible::Name),
+        QStringLiteral("Meny"));
 }
 
 TEST_F(MainWindowKeys, F1AsksForAbout) {

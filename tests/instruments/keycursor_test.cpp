@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <vector>
 
@@ -190,6 +192,111 @@ TEST_F(KeyboardPlaying, TheNeckCursorNamesItsStringAsGuitaristsDo) {
         EXPECT_EQ(instruments.neck().cursorText(), QString::fromUtf8(c.words)) << c.words;
         for (QLabel* neck : {neckOf(form, 0), neckOf(form, 1)})
             EXPECT_EQ(neck->accessibleDescription(), QString::fromUtf8(c.words)) << c.words;
+    }
+}
+
+// One answer per press, and only at a cursor the learner has seen: a held
+// key's repeats and a press before the cursor is shown answer nothing.
+TEST(OneAnswerPerPress, RepeatsAndAHiddenCursorAnswerNothing) {
+    // A press and its release as the X server times them; a held key's
+    // repeats come marked by Qt, or as X11 sends them: a release and a press
+    // at the same moment.
+    enum class How { Click, Down, Up, QtRepeat, X11Repeat };
+    struct Press {
+        Qt::Key key;
+        How how;
+    };
+    const Press Enter{Qt::Key_Return, How::Click}, Space{Qt::Key_Space, How::Click};
+    const Press Right{Qt::Key_Right, How::Click}, EnterDown{Qt::Key_Return, How::Down},
+        EnterUp{Qt::Key_Return, How::Up};
+    const Press EnterRepeat{Qt::Key_Return, How::QtRepeat},
+        EnterX11Repeat{Qt::Key_Return, How::X11Repeat},
+        SpaceX11Repeat{Qt::Key_Space, How::X11Repeat},
+        RightX11Repeat{Qt::Key_Right, How::X11Repeat};
+    const struct {
+        const char* what;
+        Instrument instrument;
+        bool fromBandBox;
+        std::vector<Press> presses;
+        int answers;
+    } cases[] = {
+        {"piano: a first Enter shows the cursor", Instrument::Piano, false, {Enter}, 0},
+        {"piano: the next Enter answers", Instrument::Piano, false, {Enter, Enter}, 1},
+        {"piano: a first Enter from a band box", Instrument::Piano, true, {Enter}, 0},
+        {"piano: a held Enter answers once",
+         Instrument::Piano,
+         false,
+         {Right, EnterDown, EnterX11Repeat, EnterX11Repeat, EnterUp},
+         1},
+        {"piano: repeats marked by Qt",
+         Instrument::Piano,
+         false,
+         {Right, EnterDown, EnterRepeat, EnterRepeat, EnterUp},
+         1},
+        {"piano: a held Space answers once",
+         Instrument::Piano,
+         false,
+         {Right, Space, SpaceX11Repeat},
+         1},
+        {"piano: a held arrow moves on",
+         Instrument::Piano,
+         false,
+         {Right, RightX11Repeat, RightX11Repeat, Enter},
+         1},
+        {"neck: a first Space shows the cursor", Instrument::Guitar, false, {Space}, 0},
+        {"neck: a first Enter from a band box", Instrument::Guitar, true, {Enter}, 0},
+        {"neck: a held Enter answers once",
+         Instrument::Guitar,
+         false,
+         {Right, EnterDown, EnterX11Repeat, EnterRepeat, EnterUp},
+         1},
+        {"neck: presses answer each", Instrument::Guitar, false, {Right, Space, Enter, Enter}, 3},
+    };
+    for (const auto& c : cases) {
+        FrmHuvud form{[] { return 0.5; }};
+        Instruments instruments{form, [] { return qint64(0); }};
+        form.setLeft(3000);
+        form.show();
+        form.options().chooseInstrument(c.instrument);
+        if (c.instrument == Instrument::Piano) {
+            instruments.piano().open(true);
+            while (instruments.piano().frmKlavier()->isOpening())
+                instruments.piano().frmKlavier()->TimerLoad_Timer();
+        }
+        QApplication::setActiveWindow(&form);
+        QWidget* to = &form;
+        if (c.fromBandBox) {
+            to = bandOf(form, 0);
+            to->setFocus();
+        }
+        quint64 now = 1000;
+        auto send = [to](QEvent::Type type, Qt::Key key, quint64 at, bool repeat = false) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+            event.setTimestamp(at);
+            QApplication::sendEvent(to, &event);
+        };
+        for (const Press& press : c.presses) {
+            now += 40;
+            if (press.how == How::QtRepeat)
+                send(QEvent::KeyPress, press.key, now, true);
+            if (press.how == How::Click || press.how == How::Down)
+                send(QEvent::KeyPress, press.key, now);
+            if (press.how == How::Click || press.how == How::Up || press.how == How::X11Repeat)
+                send(QEvent::KeyRelease, press.key, now + (press.how == How::Click ? 20 : 0));
+            if (press.how == How::X11Repeat)
+                send(QEvent::KeyPress, press.key, now);
+        }
+        EXPECT_EQ(form.noteIndex(), c.answers) << c.what;
+        const bool shown = c.instrument == Instrument::Piano
+                               ? instruments.piano()
+                                     .frmKlavier()
+                                     ->keyOf(instruments.piano().frmKlavier()->cursorPitch())
+                                     ->hasCursorFrame()
+                               : neckOf(form, 1)->findChild<RectShape*>() != nullptr;
+        EXPECT_TRUE(shown) << c.what;
+        // Escape takes the keys from a band box back to the answers.
+        QTest::keyClick(to, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), &form) << c.what;
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Klangvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -204,4 +205,26 @@ TEST_F(AboutWindow, EscapeEnterAndSpaceCloseItAsOKDoes) {
         runDeferredDeletes();
         EXPECT_EQ(shell.frmHelp(), nullptr) << key;
     }
+}
+
+// A screen reader reads the whole text from the first frame on, as one line,
+// while the typing only draws it; the keys are with OK.
+TEST_F(AboutWindow, TheWholeTextIsReadFromTheStartAndOKHasTheKeys) {
+    FrmHelp* help = open();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(help)->role(), QAccessible::Dialog);
+    EXPECT_EQ(help->focusWidget(), help->OK);
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(help->Label1);
+    const QString read = text->text(QAccessible::Name);
+    EXPECT_TRUE(read.startsWith(QStringLiteral("Om Klangvik 1.4. Programmering - ")))
+        << read.toStdString();
+    EXPECT_TRUE(read.endsWith(QStringLiteral(". © 2026 Klangvik-teamet"))) << read.toStdString();
+    EXPECT_FALSE(read.contains(QLatin1Char('\r')) || read.contains(QLatin1Char('\n')));
+
+    ticksUntilStopped([help] { return help->isOpening(); }, [help] { help->TimerLoad_Timer(); });
+    for (int tick = 0; tick < 20; ++tick) {
+        help->Timer2_Timer();
+        EXPECT_EQ(text->text(QAccessible::Name), read) << tick;
+    }
+    typeAll(help);
+    EXPECT_EQ(text->text(QAccessible::Name), read);
 }
