@@ -105,36 +105,42 @@ class MessageBoxes(DesktopTest):
 
 
 class Restore(DesktopTest):
+    @staticmethod
+    def hide_in_note_name_mode(app):
+        """Hides the opened main window with note names chosen through the
+        tray icon's menu; the main window as it stood, and the icon."""
+        main, _ = app.wait_opened()
+        app.choose_instrument("n")
+        icon = wait_until(app.tray_icon, 10, "the icon in the notification area")
+        app.desktop.click(*icon.centre, button=3)
+        wait_until(lambda: len(app.menus()) == 1, 10, "the command menu")
+        app.desktop.key("d")
+        wait_until(lambda: app.main() is None, 10, "the main window to leave the screen")
+        return main, icon
+
+    @staticmethod
+    def answer_with_the_keys(app, main):
+        """The main window has the keys: the first note's letter answers it right."""
+        desktop = app.desktop
+        wait_until(lambda: desktop.focus() == main.id, 5,
+                   lambda: f"the focus on the main window, not on "
+                           f"{desktop.describe(desktop.focus())}")
+        step = app.note_steps(desktop.grab(), main)[0]
+        desktop.key(note_letter(step).lower())
+        app.wait_note_colour(main, 0, step, GREEN)
+
     def test_restored_main_window_takes_the_keys(self):
         with self.start() as app:
-            main, _ = app.wait_opened()
-            app.choose_instrument("n")
-            icon = wait_until(app.tray_icon, 10, "the icon in the notification area")
-            app.desktop.click(*icon.centre, button=3)
-            wait_until(lambda: len(app.menus()) == 1, 10, "the command menu")
-            app.desktop.key("d")
-            wait_until(lambda: app.main() is None, 10, "the main window to leave the screen")
+            main, icon = self.hide_in_note_name_mode(app)
 
             app.desktop.click(*icon.centre)
             wait_until(lambda: (back := app.main()) and back.rect == main.rect, 10,
                        "the main window back")
-            desktop = app.desktop
-            wait_until(lambda: desktop.focus() == main.id, 5,
-                       lambda: f"the focus on the main window, not on "
-                               f"{desktop.describe(desktop.focus())}")
-            step = app.note_steps(desktop.grab(), main)[0]
-            desktop.key(note_letter(step).lower())
-            app.wait_note_colour(main, 0, step, GREEN)
+            self.answer_with_the_keys(app, main)
 
     def test_a_second_start_brings_the_hidden_copy_back_with_the_keys(self):
         with self.start() as app:
-            main, _ = app.wait_opened()
-            app.choose_instrument("n")
-            icon = wait_until(app.tray_icon, 10, "the icon in the notification area")
-            app.desktop.click(*icon.centre, button=3)
-            wait_until(lambda: len(app.menus()) == 1, 10, "the command menu")
-            app.desktop.key("d")
-            wait_until(lambda: app.main() is None, 10, "the main window to leave the screen")
+            main, _ = self.hide_in_note_name_mode(app)
 
             with Klangvik(app.desktop, app.program) as second:
                 self.assertEqual(second.process.wait(10), 0, second.output())
@@ -143,13 +149,7 @@ class Restore(DesktopTest):
             self.assertIsNone(app.process.poll(), "the first copy ended")
             self.assertEqual([w.name for w in app._managed() if w.name == "Klangvik"],
                              ["Klangvik"], "a second main window")
-            desktop = app.desktop
-            wait_until(lambda: desktop.focus() == main.id, 5,
-                       lambda: f"the focus on the main window, not on "
-                               f"{desktop.describe(desktop.focus())}")
-            step = app.note_steps(desktop.grab(), main)[0]
-            desktop.key(note_letter(step).lower())
-            app.wait_note_colour(main, 0, step, GREEN)
+            self.answer_with_the_keys(app, main)
 
 
 if __name__ == "__main__":
