@@ -69,7 +69,9 @@ FrmStatistik::FrmStatistik(const Statistics& statistics)
     picOmgangar->setAccessibleName(tr("Omgångar"));
     lblForvaxlingar =
         label(w, tr("Vanligaste förväxlingar"), {ColumnLeft, 186, ColumnWidth, 18}, true);
-    lblForvaxlingLista = label(w, QString(), {ColumnLeft, 206, ColumnWidth - 30, 104});
+    lblForvaxlingLista = new ConfusionList(w);
+    lblForvaxlingLista->setGeometry(ColumnLeft, 206, ColumnWidth - 30, 104);
+    lblForvaxlingLista->setAccessibleName(tr("Vanligaste förväxlingar"));
     lblForvaxlingLista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblForvaxlingAntal = label(w, QString(), {ColumnLeft + ColumnWidth - 30, 206, 30, 104});
     lblForvaxlingAntal->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -107,18 +109,18 @@ void FrmStatistik::refresh() {
                 .arg(qRound(last.notesPerMinute)));
     }
 
-    QStringList kinds, counts;
+    QStringList kinds, counts, spoken;
     for (const Confusion& c : m_statistics.confusions(ConfusionsShown)) {
         kinds << tr("%1 besvarad som %2").arg(pitchName(c.asked), c.answered);
         counts << QString::number(c.count);
+        spoken << spokenConfusion(c);
     }
     if (kinds.isEmpty() && m_statistics.answerCount() > 0)
-        kinds << tr("Inga fel ännu");
+        spoken = kinds = QStringList{tr("Inga fel ännu")};
     // The counts stand level with their lines, in the same font.
-    const QString list = kinds.join(QLatin1Char('\n'));
     lblForvaxlingLista->setFont(QFont());  // the inherited font, before it is fitted
-    fitFontToRoom(lblForvaxlingLista, list, lblForvaxlingLista->size());
-    lblForvaxlingLista->setText(list);
+    fitFontToRoom(lblForvaxlingLista, kinds.join(QLatin1Char('\n')), lblForvaxlingLista->size());
+    lblForvaxlingLista->setLines(kinds, spoken);
     lblForvaxlingAntal->setFont(lblForvaxlingLista->font());
     lblForvaxlingAntal->setText(counts.join(QLatin1Char('\n')));
     showPointedNote();

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "companion.h"
+#include "confusionlist.h"
 #include "heatstaff.h"
 #include "roundchart.h"
 #include "shapes.h"
@@ -38,7 +39,7 @@ public:
     QLabel* lblOmgangar;
     RoundChart* picOmgangar;
     QLabel* lblForvaxlingar;
-    QLabel* lblForvaxlingLista;
+    ConfusionList* lblForvaxlingLista;
     QLabel* lblForvaxlingAntal;
 
 protected:

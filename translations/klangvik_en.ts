@@ -54,6 +54,17 @@ More in the manual page: man klangvik
     </message>
 </context>
 <context>
+    <name>ConfusionList</name>
+    <message>
+        <source>%1 i stället för %2, en gång</source>
+        <translation>%1 instead of %2, once</translation>
+    </message>
+    <message>
+        <source>%1 i stället för %2, %3 gånger</source>
+        <translation>%1 instead of %2, %3 times</translation>
+    </message>
+</context>
+<context>
     <name>FrmAckord</name>
     <message>
         <source>Ackordnamn</source>

@@ -165,6 +165,14 @@ TEST_F(FrmStatistikTest, ConfusionsListTheMostFrequentFirst) {
     FrmStatistik frm(stats);
     EXPECT_EQ(frm.lblForvaxlingLista->text(), "C4 besvarad som A4\nG4 besvarad som H");
     EXPECT_EQ(frm.lblForvaxlingAntal->text(), "3\n1");
+    // For a screen reader each mix-up is one item, in words.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(frm.lblForvaxlingLista);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "Vanligaste förväxlingar");
+    QStringList items;
+    for (int i = 0; i < list->childCount(); ++i)
+        items << list->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(items, QStringList({"A4 i stället för C4, 3 gånger", "H i stället för G4, en gång"}));
 }
 
 TEST_F(FrmStatistikTest, OpensFromTheMainWindowsLeftEdgeAndShutsAgain) {
@@ -191,6 +199,24 @@ TEST_F(FrmStatistikTest, OpensFromTheMainWindowsLeftEdgeAndShutsAgain) {
     EXPECT_EQ(ticks, 16);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(frm.Width(), 0);
+}
+
+// A mix-up read out: the answer given first, a pitch with its real signs.
+TEST(SpokenConfusion, TheAnswerGivenInsteadOfTheNoteAsked) {
+    const struct {
+        const char *asked, *answered;
+        int count;
+        const char* words;
+    } cases[] = {
+        {"E6", "D#6", 3, "D♯6 i stället för E6, 3 gånger"},
+        {"Bb3", "A3", 1, "A3 i stället för B♭3, en gång"},
+        {"G4", "H", 2, "H i stället för G4, 2 gånger"},
+        {"C4", "Esc", 1, "Esc i stället för C4, en gång"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            spokenConfusion({*parsePitchName(c.asked), QString::fromUtf8(c.answered), c.count}),
+            QString::fromUtf8(c.words));
 }
 
 // The arrow keys walk the notes as they are read: along each staff, then
