@@ -98,13 +98,6 @@ void FrmAckord::buildDiagram() {
     drawDiagram();
 }
 
-void FrmAckord::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
-        emit closeRequested();
-    else
-        CompanionFrame::keyPressEvent(event);
-}
-
 void FrmAckord::Form_Load(const KWindow& main, QWidget* owner) {
     const QSize open(int(ViewerOpenWidth) / TwipsPerPixel, DesignedSize.height());
     const CompanionPlace place = placeBeside(main, open, open, Side::Right);

@@ -60,8 +60,6 @@ protected:
     bool growStep() override;
     bool shrinkStep() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Escape asks for the closing, as the window manager's close does.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildDiagram();

@@ -6,11 +6,17 @@
 #include "frmhuvud.h"
 
 PianoKeyboard::PianoKeyboard(FrmHuvud& main, MsClock clock)
-    : CompanionSlot(main, [&main, clock = std::move(clock)](QWidget* owner) {
-          auto* keyboard = new FrmKlavier(main, clock);
-          keyboard->showOwnedBy(owner);
-          return keyboard;
-      }) {}
+    : CompanionSlot(main,
+                    [&main, clock = std::move(clock)](QWidget* owner) {
+                        auto* keyboard = new FrmKlavier(main, clock);
+                        keyboard->showOwnedBy(owner);
+                        return keyboard;
+                    }),
+      m_main(main) {}
+
+void PianoKeyboard::closeRequested() {
+    m_main.takeKeyboardFocus();
+}
 
 void PianoKeyboard::answer(PitchCode key) {
     if (FrmKlavier* keyboard = frmKlavier())

@@ -18,4 +18,12 @@ public:
 
     // The piano's answer entry: a key of this pitch pressed, whatever pressed it.
     void answer(PitchCode key);
+
+protected:
+    // The window stays with "&Piano"; Escape or a close from the window
+    // manager gives the keys back to the main window.
+    void closeRequested() override;
+
+private:
+    FrmHuvud& m_main;
 };

@@ -22,6 +22,7 @@ void StatisticsViewer::addSaved(std::span<const AnswerRecord> records) {
 
 void StatisticsViewer::closeRequested() {
     m_main.options().setStatisticsWanted(false);
+    m_main.takeKeyboardFocus();
 }
 
 void StatisticsViewer::answered(const AnswerRecord& record) {

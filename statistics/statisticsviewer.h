@@ -27,7 +27,8 @@ public:
     void answered(const AnswerRecord& record);
 
 protected:
-    // Closed by the window manager, the window closes as the command would.
+    // Closed by the window manager or Escape, the window closes as the
+    // command would, and the keys go back to the main window.
     void closeRequested() override;
 
 private:

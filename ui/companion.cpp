@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <utility>
 
@@ -30,6 +31,13 @@ void CompanionFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (event->spontaneous())
         emit closeRequested();
+}
+
+void CompanionFrame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        emit closeRequested();
+    else
+        KWindow::keyPressEvent(event);
 }
 
 bool CompanionFrame::isOpening() const {

@@ -52,12 +52,15 @@ public:
 signals:
     // The closing has ended: the window is to be unloaded.
     void closed();
-    // The window manager asked the window to close (Alt+F4, a pager).
+    // The window manager asked the window to close (Alt+F4, a pager), or
+    // Escape was pressed in it.
     void closeRequested();
 
 protected:
     CompanionFrame(const QSize& designedClientSize, const QColor& background);
     void closeEvent(QCloseEvent* event) override;
+    // Escape asks for the closing, as the window manager's close does.
+    void keyPressEvent(QKeyEvent* event) override;
     // One step on the window's own geometry; true when fully open or shut.
     virtual bool growStep() = 0;
     virtual bool shrinkStep() = 0;
