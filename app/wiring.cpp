@@ -23,6 +23,17 @@ void openWhileWanted(Options& options, void (Options::*wantedChanged)(bool),
     });
 }
 
+// The menu keys and F1 in a companion window do what they do in the main window.
+void takeWindowKeys(FrmHuvud& main, CompanionSlot& companion) {
+    companion.onLoad([&main, &companion] {
+        CompanionFrame* frame = companion.window();
+        QObject::connect(frame, &CompanionFrame::menuRequested, &main,
+                         &FrmHuvud::popUpMenuAtButton);
+        QObject::connect(frame, &CompanionFrame::aboutRequested, &main.menu(),
+                         &MainMenu::triggerAbout);
+    });
+}
+
 }  // namespace
 
 void wireProgram(const Program& p) {
@@ -45,14 +56,17 @@ void wireInstruments(FrmHuvud& main, Instruments& instruments) {
     GuitarNeck& neck = instruments.neck();
     QObject::connect(&main, &FrmHuvud::neckMouseMoved, &neck, &GuitarNeck::picGitarr_MouseMove);
     QObject::connect(&main, &FrmHuvud::neckMouseReleased, &neck, &GuitarNeck::picGitarr_MouseUp);
+    takeWindowKeys(main, instruments.piano());
 }
 
 void wireChordViewer(FrmHuvud& main, ChordViewer& chords) {
     openWhileWanted(main.options(), &Options::chordViewerWantedChanged, chords);
+    takeWindowKeys(main, chords);
 }
 
 void wireStatistics(FrmHuvud& main, StatisticsViewer& statistics) {
     openWhileWanted(main.options(), &Options::statisticsWantedChanged, statistics);
+    takeWindowKeys(main, statistics);
     QObject::connect(&main.round(), &Round::answerRecorded, &statistics,
                      &StatisticsViewer::answered);
 }

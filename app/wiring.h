@@ -35,10 +35,12 @@ void wireProgram(const Program& program);
 // The sections of wireProgram, in its order.
 
 // The instrument chosen brings or takes the keyboard window; the mouse over
-// the neck pictures plays the neck.
+// the neck pictures plays the neck. In each companion window (here the
+// keyboard window) the menu keys and F1 do what they do in the main window.
 void wireInstruments(FrmHuvud& main, Instruments& instruments);
 // The chord viewer and the statistics window open and close as their
-// options want them; the statistics count every answer.
+// options want them and take the window keys; the statistics count every
+// answer.
 void wireChordViewer(FrmHuvud& main, ChordViewer& chords);
 void wireStatistics(FrmHuvud& main, StatisticsViewer& statistics);
 // The menu's commands that are not choices: hide, exit, About.

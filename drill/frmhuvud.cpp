@@ -19,6 +19,7 @@
 #include "staff.h"
 #include "staffview.h"
 #include "textbox.h"
+#include "windowkeys.h"
 
 namespace {
 
@@ -168,16 +169,19 @@ void FrmHuvud::takeKeyboardFocus() {
 }
 
 void FrmHuvud::keyPressEvent(QKeyEvent* event) {
-    const bool menuKey = event->key() == Qt::Key_Menu ||
-                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    if (menuKey)
-        popUpMenuAtButton();
-    else if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier)
-        m_menu->triggerAbout();
-    else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        takeKeyboardFocus();
-    else
-        KWindow::keyPressEvent(event);
+    switch (windowKeyOf(*event)) {
+        case WindowKey::Menu:
+            popUpMenuAtButton();
+            break;
+        case WindowKey::About:
+            m_menu->triggerAbout();
+            break;
+        case WindowKey::Escape:
+            takeKeyboardFocus();
+            break;
+        case WindowKey::None:
+            KWindow::keyPressEvent(event);
+    }
 }
 
 void FrmHuvud::showTypedAnswer(const QString& shown, const QString& caption) {

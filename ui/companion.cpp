@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <utility>
 
+#include "windowkeys.h"
+
 CompanionFrame::CompanionFrame(const QSize& designedClientSize, const QColor& background)
     : KWindow(designedClientSize, background),
       m_opening(20, [this] { return growStep(); }),
@@ -34,10 +36,19 @@ void CompanionFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CompanionFrame::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        emit closeRequested();
-    else
-        KWindow::keyPressEvent(event);
+    switch (windowKeyOf(*event)) {
+        case WindowKey::Menu:
+            emit menuRequested();
+            break;
+        case WindowKey::About:
+            emit aboutRequested();
+            break;
+        case WindowKey::Escape:
+            emit closeRequested();
+            break;
+        case WindowKey::None:
+            KWindow::keyPressEvent(event);
+    }
 }
 
 bool CompanionFrame::isOpening() const {

@@ -55,11 +55,15 @@ signals:
     // The window manager asked the window to close (Alt+F4, a pager), or
     // Escape was pressed in it.
     void closeRequested();
+    // The Menu key or Shift+F10, and F1, pressed in the window.
+    void menuRequested();
+    void aboutRequested();
 
 protected:
     CompanionFrame(const QSize& designedClientSize, const QColor& background);
     void closeEvent(QCloseEvent* event) override;
-    // Escape asks for the closing, as the window manager's close does.
+    // The keys of every window: Escape asks for the closing, as the window
+    // manager's close does; the menu keys and F1 ask for the main window's.
     void keyPressEvent(QKeyEvent* event) override;
     // One step on the window's own geometry; true when fully open or shut.
     virtual bool growStep() = 0;

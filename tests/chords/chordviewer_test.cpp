@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPointer>
+#include <QTest>
 
 #include "chordtestsupport.h"
 #include "chordviewer.h"
@@ -157,6 +159,23 @@ TEST_F(ChordViewerTest, TheShellsRequestsActOnlyOnAnOpenViewer) {
     EXPECT_FALSE(viewer.closingStep());
     EXPECT_TRUE(viewer.closingStep());
     EXPECT_EQ(viewer.window(), nullptr);
+}
+
+// Inside the viewer's boxes too, the menu keys open the program's menu, not
+// the text menu of a box.
+TEST_F(ChordViewerTest, TheMenuKeysInABoxOpenTheProgramsMenu) {
+    choose();
+    FrmAckord* frm = viewer.frmAckord();
+    ASSERT_NE(frm, nullptr);
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
+    for (QWidget* box :
+         {static_cast<QWidget*>(frm->cmbTon), static_cast<QWidget*>(frm->cmbAckord)}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_TRUE(main.menu().menu()->isVisible());
+        main.menu().menu()->hide();
+    }
 }
 
 TEST_F(ChordViewerTest, TheShippedChordFileOpensWithoutMessageAndChordsForEveryKey) {

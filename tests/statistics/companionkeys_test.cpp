@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -12,50 +14,90 @@
 #include "statisticsviewer.h"
 #include "wiring.h"
 
-// Escape in a companion window gives the keys back to the main window; the
-// statistics window closes with it, as the chord viewer does, while the
-// keyboard window stays with "&Piano".
-TEST(CompanionKeys, EscapeGivesTheKeysBackToTheMainWindow) {
-    FrmHuvud form([] { return 0.5; });
-    Instruments instruments(form);
-    StatisticsViewer statistics(form);
-    wireInstruments(form, instruments);
-    wireStatistics(form, statistics);
-    form.show();
-    form.NewExercise();
+namespace {
 
-    const struct {
+// The main window with the keyboard window and the statistics window wired
+// as the program wires them.
+class CompanionKeys : public ::testing::Test {
+protected:
+    CompanionKeys() {
+        wireInstruments(form, instruments);
+        wireStatistics(form, statistics);
+        form.show();
+        form.NewExercise();
+    }
+
+    struct Companion {
         const char* what;
         std::function<KWindow*()> open;
-        std::function<bool()> stillWanted;
         std::function<bool()> closing;
-        bool staysOpen;
-    } cases[] = {
-        {"statistics",
-         [&] {
-             form.options().setStatisticsWanted(true);
-             return statistics.window();
-         },
-         [&] { return form.options().statisticsWanted(); }, [&] { return statistics.isClosing(); },
-         false},
-        {"keyboard",
-         [&] {
-             instruments.piano().open(true);
-             return instruments.piano().window();
-         },
-         [&] { return form.options().instrument() == Instrument::Piano; },
-         [&] { return instruments.piano().isClosing(); }, true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        KWindow* window = c.open();
-        ASSERT_NE(window, nullptr);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    std::vector<Companion> companions() {
+        return {{"statistics",
+                 [this] {
+                     form.options().setStatisticsWanted(true);
+                     return statistics.window();
+                 },
+                 [this] { return statistics.isClosing(); }},
+                {"keyboard",
+                 [this] {
+                     instruments.piano().open(true);
+                     return instruments.piano().window();
+                 },
+                 [this] { return instruments.piano().isClosing(); }}};
+    }
 
+    // Opens the window and gives it the keys.
+    static KWindow* active(const Companion& companion) {
+        KWindow* window = companion.open();
+        if (window) {
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        return window;
+    }
+
+    FrmHuvud form{[] { return 0.5; }};
+    Instruments instruments{form};
+    StatisticsViewer statistics{form};
+};
+
+}  // namespace
+
+// Escape gives the keys back to the main window; the statistics window
+// closes with it, as the chord viewer does, while the keyboard window stays
+// with "&Piano".
+TEST_F(CompanionKeys, EscapeGivesTheKeysBackToTheMainWindow) {
+    for (const Companion& c : companions()) {
+        SCOPED_TRACE(c.what);
+        KWindow* window = active(c);
+        ASSERT_NE(window, nullptr);
         QTest::keyClick(window, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-        EXPECT_EQ(c.stillWanted(), c.staysOpen);
-        EXPECT_EQ(c.closing(), !c.staysOpen);
+        const bool closes = std::string_view(c.what) == "statistics";
+        EXPECT_EQ(c.closing(), closes);
+        EXPECT_FALSE(form.options().statisticsWanted());
+        EXPECT_EQ(form.options().instrument(), Instrument::Piano);
+    }
+}
+
+// The menu keys open the pop-up menu at the main window's button, F1 the
+// About window, from every window as from the main window.
+TEST_F(CompanionKeys, TheMenuKeysAndF1DoWhatTheyDoInTheMainWindow) {
+    QMenu* menu = form.menu().menu();
+    QSignalSpy about(&form.menu(), &MainMenu::aboutChosen);
+    for (const Companion& c : companions()) {
+        SCOPED_TRACE(c.what);
+        KWindow* window = active(c);
+        ASSERT_NE(window, nullptr);
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+            QTest::keyClick(window, key, modifiers);
+            EXPECT_TRUE(menu->isVisible()) << key;
+            menu->hide();
+        }
+        const int before = about.count();
+        QTest::keyClick(window, Qt::Key_F1);
+        EXPECT_EQ(about.count(), before + 1);
     }
 }
