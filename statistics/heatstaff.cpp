@@ -3,8 +3,6 @@
 
 #include "heatstaff.h"
 
-#include <QAccessibleWidget>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +12,7 @@
 #include <map>
 
 #include "assets.h"
+#include "drawnlist.h"
 #include "staff.h"
 #include "statisticslayout.h"
 
@@ -55,112 +54,31 @@ constexpr int StaffPictureHeight = 91;
 constexpr int StaffLineYs[] = {54, 62, 70, 78, 86, 102, 110, 118, 126, 134};
 constexpr int StaffTopY = 54, StaffBottomY = 134;
 
-// One note of the drawing, known by its place so that it stays the same
-// item while answers come in.
-class NoteItem : public QAccessibleInterface {
+// The notes of the drawing, each known by its place so that it stays the
+// same item while answers come in.
+class HeatStaffItem : public DrawnList {
 public:
-    NoteItem(HeatStaff* staff, int place) : m_staff(staff), m_place(place) {}
+    explicit HeatStaffItem(HeatStaff* staff) : DrawnList(staff) {}
 
-    bool isValid() const override { return m_staff && summary().has_value(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return m_staff ? m_staff->window()->windowHandle() : nullptr;
+    std::vector<int> keys() const override {
+        std::vector<int> places;
+        for (const NoteSummary& note : staff()->notes())
+            places.push_back(placeNumber(note.place));
+        return places;
     }
-    QAccessibleInterface* parent() const override {
-        return m_staff ? QAccessible::queryAccessibleInterface(m_staff) : nullptr;
+    QString nameOf(int place) const override {
+        const std::optional<NoteSummary> note = staff()->noteOf(place);
+        return note ? noteFiguresText(*note) : QString();
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-
-    QString text(QAccessible::Text t) const override {
-        const std::optional<NoteSummary> note = summary();
-        if (t != QAccessible::Name || !note)
-            return {};
-        return noteFiguresText(*note);
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!m_staff)
-            return {};
-        const QRect head = heatNoteRect(noteOfPlace(m_place));
-        return {m_staff->mapToGlobal(head.topLeft()), head.size()};
-    }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.readOnly = true;
-        s.invisible = !m_staff || !m_staff->isVisible();
-        s.focusable = true;
-        s.focused = isChosen() && m_staff->hasFocus();
-        s.selectable = true;
-        s.selected = isChosen();
-        return s;
-    }
-
-private:
-    std::optional<NoteSummary> summary() const {
-        return m_staff ? m_staff->noteOf(m_place) : std::nullopt;
-    }
-    bool isChosen() const {
-        const std::optional<NoteSummary> chosen = m_staff ? m_staff->chosenNote() : std::nullopt;
-        return chosen && placeNumber(chosen->place) == m_place;
-    }
-
-    QPointer<HeatStaff> m_staff;
-    int m_place;
-};
-
-// The drawing as a list of its notes.
-class HeatStaffItem : public QAccessibleWidget {
-public:
-    explicit HeatStaffItem(HeatStaff* staff) : QAccessibleWidget(staff, QAccessible::List) {}
-    ~HeatStaffItem() override {
-        for (QAccessible::Id id : std::as_const(m_items))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
-    int childCount() const override { return int(staff()->notes().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const auto& notes = staff()->notes();
-        if (index < 0 || index >= int(notes.size()))
-            return nullptr;
-        const int place = placeNumber(notes[size_t(index)].place);
-        auto found = m_items.constFind(place);
-        if (found != m_items.constEnd())
-            return QAccessible::accessibleInterface(*found);
-        auto* item = new NoteItem(staff(), place);
-        m_items.insert(place, QAccessible::registerAccessibleInterface(item));
-        return item;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int i = 0; i < childCount(); ++i) {
-            if (this->child(i) == child)
-                return i;
-        }
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const std::optional<size_t> i = staff()->noteAt(staff()->mapFromGlobal(QPoint(x, y)));
-        return i ? child(int(*i)) : nullptr;
-    }
-    QAccessibleInterface* focusChild() const override {
+    QRect rectOf(int place) const override { return heatNoteRect(noteOfPlace(place)); }
+    bool itemsAreChosen() const override { return true; }
+    int chosenKey() const override {
         const std::optional<NoteSummary> chosen = staff()->chosenNote();
-        if (!chosen || !staff()->hasFocus())
-            return nullptr;
-        const auto& notes = staff()->notes();
-        for (size_t i = 0; i < notes.size(); ++i) {
-            if (notes[i].place == chosen->place)
-                return child(int(i));
-        }
-        return nullptr;
+        return chosen ? placeNumber(chosen->place) : -1;
     }
 
 private:
     HeatStaff* staff() const { return static_cast<HeatStaff*>(widget()); }
-    mutable QHash<int, QAccessible::Id> m_items;
 };
 
 QAccessibleInterface* statisticsFactory(const QString&, QObject* object) {
