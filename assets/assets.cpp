@@ -5,19 +5,42 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <iterator>
+#include <vector>
 
-QPixmap assetPixmap(const QString& name) {
+namespace {
+
+// The scales pictures are drawn for besides 1, finest last.
+constexpr qreal DrawnScales[] = {1.25, 1.5, 1.75, 2.0};
+
+}  // namespace
+
+QPixmap assetPixmap(const QString& name, qreal scale) {
     const QString path = QStringLiteral(":/assets/") + name;
-    if (qApp && qApp->devicePixelRatio() > 1.0) {
-        QString large = path;
-        large.insert(large.lastIndexOf(u'.'), QStringLiteral("@2x"));
-        if (QFile::exists(large)) {
-            QPixmap pixmap(large);
-            pixmap.setDevicePixelRatio(2.0);
-            return pixmap;
+    if (scale > 1.0) {
+        // A finer drawing shrunk a little stays sharper than a coarser one enlarged.
+        std::vector<qreal> tried;
+        for (qreal drawn : DrawnScales)
+            if (drawn >= scale)
+                tried.push_back(drawn);
+        for (auto drawn = std::rbegin(DrawnScales); drawn != std::rend(DrawnScales); ++drawn)
+            if (*drawn < scale)
+                tried.push_back(*drawn);
+        for (qreal drawn : tried) {
+            QString scaled = path;
+            scaled.insert(scaled.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(drawn));
+            if (QFile::exists(scaled)) {
+                QPixmap pixmap(scaled);
+                pixmap.setDevicePixelRatio(drawn);
+                return pixmap;
+            }
         }
     }
     return QPixmap(path);
+}
+
+QPixmap assetPixmap(const QString& name) {
+    return assetPixmap(name, qApp ? qApp->devicePixelRatio() : 1.0);
 }
 
 namespace {

@@ -5,6 +5,37 @@
 
 #include <set>
 
+namespace {
+
+constexpr int StaffLeft = 52;
+constexpr int StaffWidth = 335;
+constexpr int BarColumns[] = {52, 158, 234, 310, 386};
+constexpr int TrebleTopLine = 54;
+constexpr int BassTopLine = 102;
+constexpr int LinesApart = 8;
+constexpr int StaffDepth = 4 * LinesApart;  // top line to bottom line
+
+}  // namespace
+
+std::vector<QRect> staffStrokes(ClefMode mode) {
+    const bool treble = mode != ClefMode::Bass;
+    const bool bass = mode != ClefMode::Treble;
+    std::vector<int> tops;
+    if (treble)
+        tops.push_back(TrebleTopLine);
+    if (bass)
+        tops.push_back(BassTopLine);
+    std::vector<QRect> strokes;
+    for (int top : tops)
+        for (int y = top; y <= top + StaffDepth; y += LinesApart)
+            strokes.emplace_back(StaffLeft, y, StaffWidth, 1);
+    const int first = treble ? TrebleTopLine : BassTopLine;
+    const int last = (bass ? BassTopLine : TrebleTopLine) + StaffDepth;
+    for (int x : BarColumns)
+        strokes.emplace_back(x, first, 1, last + 1 - first);
+    return strokes;
+}
+
 std::vector<int> ledgerStrokeHeights(int firstY, Direction direction, int step) {
     const int noteY = lineHeight(step);
     std::vector<int> heights;

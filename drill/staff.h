@@ -38,6 +38,10 @@ constexpr LedgerStroke ledgerStroke(int noteLeft, int y) {
     return {{noteLeft - 3, y}, {noteLeft + 12, y}};
 }
 
+// The staves' lines and the bar lines that join them, as the clef mode shows
+// them, in window pixels: each line one pixel high, each bar line one wide.
+std::vector<QRect> staffStrokes(ClefMode mode);
+
 enum class Direction { Up, Down };
 
 // Heights of the strokes drawn from a first line towards the note's own

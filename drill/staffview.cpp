@@ -9,6 +9,7 @@
 
 #include "accessiblerole.h"
 #include "assets.h"
+#include "devicegrid.h"
 #include "shapes.h"
 #include "staff.h"
 
@@ -20,16 +21,42 @@ const QColor NoteGreen(0, 255, 0);
 const QColor NoteRed(255, 0, 0);
 
 // The staff pictures by clef mode, and where they stand.
-struct StaffPicture {
+struct StaffPlace {
     ClefMode clef;
     const char* name;
-    const char* asset;
-    QPoint at;
+    QRect geometry;
 };
-constexpr StaffPicture StaffPictures[] = {
-    {ClefMode::Both, "ImageBoth", "staff_both.png", {52, 44}},
-    {ClefMode::Treble, "ImageGKlav", "staff_gklav.png", {52, 44}},
-    {ClefMode::Bass, "ImageFKlav", "staff_fklav.png", {52, 100}}};
+constexpr StaffPlace StaffPlaces[] = {{ClefMode::Both, "ImageBoth", {52, 44, 335, 91}},
+                                      {ClefMode::Treble, "ImageGKlav", {52, 44, 335, 57}},
+                                      {ClefMode::Bass, "ImageFKlav", {52, 100, 335, 35}}};
+
+// Where the clef pictures stand, in window pixels.
+constexpr QPoint TrebleClefAt(52, 44);
+constexpr QPoint BassClefAt(52, 100);
+
+// The staves of one clef mode: their lines on the device-pixel grid, so that
+// they stay one sharp black row at every scale factor, and the clefs drawn
+// for the scale. A label, so that it reads as a picture.
+class StaffPicture : public QLabel {
+public:
+    StaffPicture(ClefMode clef, QWidget* parent) : QLabel(parent), m_clef(clef) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.translate(-pos());  // the staff is laid out in window pixels
+        for (const QRect& stroke : staffStrokes(m_clef))
+            fillStroke(painter, stroke, Qt::black);
+        const qreal scale = painter.device()->devicePixelRatioF();
+        if (m_clef != ClefMode::Bass)
+            painter.drawPixmap(TrebleClefAt, assetPixmap(QStringLiteral("clef_treble.png"), scale));
+        if (m_clef != ClefMode::Treble)
+            painter.drawPixmap(BassClefAt, assetPixmap(QStringLiteral("clef_bass.png"), scale));
+    }
+
+private:
+    ClefMode m_clef;
+};
 
 QLabel* signLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -47,12 +74,10 @@ StaffView::StaffView(const Round& round, const Options& options, QWidget* parent
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(parent->rect());
     for (size_t k = 0; k < m_staves.size(); ++k) {
-        const StaffPicture& staff = StaffPictures[k];
-        m_staves[k] = new QLabel(this);
+        const StaffPlace& staff = StaffPlaces[k];
+        m_staves[k] = new StaffPicture(staff.clef, this);
         m_staves[k]->setObjectName(QString::fromLatin1(staff.name));
-        const QPixmap pixmap = assetPixmap(QString::fromLatin1(staff.asset));
-        m_staves[k]->setPixmap(pixmap);
-        m_staves[k]->setGeometry(QRect(staff.at, pixmap.deviceIndependentSize().toSize()));
+        m_staves[k]->setGeometry(staff.geometry);
     }
     showClef();
     // Every ledger line is drawn over the staff picture, beneath the signs and notes.
@@ -84,7 +109,7 @@ bool StaffView::isNoteBlinking() const {
 
 void StaffView::showClef() {
     for (size_t k = 0; k < m_staves.size(); ++k)
-        m_staves[k]->setVisible(StaffPictures[k].clef == m_options.clef());
+        m_staves[k]->setVisible(StaffPlaces[k].clef == m_options.clef());
 }
 
 void StaffView::showNotes() {
@@ -154,5 +179,5 @@ StaffView::LedgerLayer::LedgerLayer(const std::vector<LedgerStroke>& strokes, QW
 void StaffView::LedgerLayer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (const LedgerStroke& stroke : m_strokes)
-        painter.fillRect(stroke.rect(), Qt::black);
+        fillStroke(painter, stroke.rect(), Qt::black);
 }

@@ -4,7 +4,9 @@
 // Renders the main window in each instrument mode, the piano mode with its
 // keyboard window hanging below it, into PNG files for the documentation:
 //   instrument_screenshots <folder>
-// writes piano.png, guitar-0.png, guitar-1.png and notnamn.png there.
+// writes piano.png, guitar-0.png, guitar-1.png, notnamn.png and chords.png
+// (the chord viewer showing a chord) there, in device pixels: with
+// QT_SCALE_FACTOR set, as a screen of that scale shows them.
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -12,8 +14,11 @@
 #include <QTest>
 #include <random>
 
+#include "apppath.h"
+#include "chordfile.h"
 #include "driver.h"
 #include "fonts.h"
+#include "frmackord.h"
 #include "frmhuvud.h"
 #include "instruments.h"
 #include "wiring.h"
@@ -32,7 +37,9 @@ PitchCode wrongPitch(const FrmHuvud& form) {
 }
 
 QImage onDesktop(QSize size, const std::vector<std::pair<QWidget*, QPoint>>& windows) {
-    QImage image(size, QImage::Format_RGB32);
+    const qreal scale = qApp->devicePixelRatio();
+    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(QColor(52, 58, 70));
     QPainter painter(&image);
     for (auto [window, at] : windows)
@@ -113,6 +120,17 @@ int main(int argc, char** argv) {
     QTest::keyClick(noteNameBoxOf(form), NoteLetter(form.currentPitch()) == u"A" ? 'G' : 'A');
     saved &= save(onDesktop(mainShot, {{&form, QPoint(margin, margin)}}), folder,
                   QStringLiteral("notnamn.png"));
+
+    // The chord viewer open beside the main window, a chord chosen.
+    FrmAckord viewer(AppFilePath(modAckord::ChordFileName));
+    viewer.Form_Load(form);
+    while (viewer.isOpening())
+        viewer.TimerLoad_Timer();
+    viewer.cmbAckord->setCurrentIndex(1);
+    viewer.cmbAckord_Click();
+    saved &= save(onDesktop(viewer.size() + QSize(2 * margin, 2 * margin),
+                            {{&viewer, QPoint(margin, margin)}}),
+                  folder, QStringLiteral("chords.png"));
 
     return saved ? 0 : 1;
 }

@@ -60,6 +60,13 @@ void saveText(const QByteArray& text, const QDir& folder, const QString& name) {
         throw failure(QStringLiteral("cannot write %1").arg(file.fileName()));
 }
 
+QString scaledName(const char* stem, double scale) {
+    const QString name = QString::fromLatin1(stem);
+    if (scale == 1.0)
+        return name + QStringLiteral(".png");
+    return name + QStringLiteral("@%1x.png").arg(scale);
+}
+
 QString svgPathData(const QPainterPath& path) {
     QStringList parts;
     bool open = false;

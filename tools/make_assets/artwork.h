@@ -21,6 +21,11 @@ inline const QString NotoMusicFile =
 inline const QString LabelFontFile =
     QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf");
 
+// The scale factors every picture is drawn for, and the file name of a
+// picture's drawing for one: "menu.png", "menu@1.5x.png".
+inline constexpr double Scales[] = {1.0, 1.25, 1.5, 1.75, 2.0};
+QString scaledName(const char* stem, double scale);
+
 // The outline of one character of a font file, in the font's design units
 // (y grows downwards, the baseline at y = 0). Throws when the font or the
 // character is missing.
@@ -41,6 +46,7 @@ QString svgPathData(const QPainterPath& path);
 
 // One call per family of pictures; each writes its files into the folder.
 void makeStaffPictures(const QDir& folder);
+void makeClefPictures(const QDir& folder);
 void makeButtons(const QDir& folder);
 void makeGuitarNeck(const QDir& folder);
 void makeIcons(const QDir& folder);

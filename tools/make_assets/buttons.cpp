@@ -45,8 +45,9 @@ QColor mix(const QColor& a, const QColor& b, double share_of_b) {
                   channel(a.blue(), b.blue()));
 }
 
-QImage drawButton(const Button& button, int scale) {
-    QImage image(button.width * scale, button.height * scale, QImage::Format_RGB32);
+QImage drawButton(const Button& button, double scale) {
+    QImage image(int(std::ceil(button.width * scale)), int(std::ceil(button.height * scale)),
+                 QImage::Format_RGB32);
     image.fill(button.ground);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -102,9 +103,8 @@ QImage drawButton(const Button& button, int scale) {
 }  // namespace
 
 void makeButtons(const QDir& folder) {
-    for (const Button& button : Buttons) {
-        const QString name = QString::fromLatin1(button.name);
-        artwork::savePng(drawButton(button, 1), folder, name + QStringLiteral(".png"));
-        artwork::savePng(drawButton(button, 2), folder, name + QStringLiteral("@2x.png"));
-    }
+    for (const Button& button : Buttons)
+        for (double scale : artwork::Scales)
+            artwork::savePng(drawButton(button, scale), folder,
+                             artwork::scaledName(button.name, scale));
 }

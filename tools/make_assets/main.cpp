@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     }
     try {
         makeStaffPictures(folder);
+        makeClefPictures(folder);
         makeButtons(folder);
         makeGuitarNeck(folder);
         makeIcons(folder);

@@ -8,6 +8,7 @@
 // pictures; a picture row is its window row minus the picture's top.
 
 #include <QPainter>
+#include <cmath>
 #include <stdexcept>
 
 #include "artwork.h"
@@ -70,12 +71,12 @@ QPainterPath bassClefOutline() {
 constexpr int CoverageForBlack = 96;
 
 // The clef filled at `scale` picture pixels per window pixel, every pixel it
-// covers enough turned black. The mask covers the clef's box.
-QImage clefMask(const QPainterPath& outline, Box box, int scale) {
-    const QRectF room(box.left, box.top, box.right + 1 - box.left, box.bottom + 1 - box.top);
-    if (!room.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(outline.boundingRect()))
+// covers enough turned black. The mask covers `room`, in window pixels.
+QImage clefMask(const QPainterPath& outline, const QRect& room, double scale) {
+    if (!QRectF(room).adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(outline.boundingRect()))
         throw std::runtime_error("a clef does not fit its box");
-    QImage coverage(room.size().toSize() * scale, QImage::Format_ARGB32_Premultiplied);
+    const QSize size(int(std::ceil(room.width() * scale)), int(std::ceil(room.height() * scale)));
+    QImage coverage(size, QImage::Format_ARGB32_Premultiplied);
     coverage.fill(Qt::transparent);
     {
         QPainter p(&coverage);
@@ -90,6 +91,10 @@ QImage clefMask(const QPainterPath& outline, Box box, int scale) {
         for (int x = 0; x < coverage.width(); ++x)
             mask.setPixel(x, y, qAlpha(coverage.pixel(x, y)) >= CoverageForBlack ? 1 : 0);
     return mask;
+}
+
+QRect roomOf(Box box) {
+    return {QPoint(box.left, box.top), QPoint(box.right, box.bottom)};
 }
 
 struct StaffPicture {
@@ -149,12 +154,38 @@ void makeStaffPictures(const QDir& folder) {
     const QPainterPath treble = trebleClefOutline();
     const QPainterPath bass = bassClefOutline();
     for (int scale : {1, 2}) {
-        const QImage trebleMask = clefMask(treble, TrebleClefBox, scale);
-        const QImage bassMask = clefMask(bass, BassClefBox, scale);
+        const QImage trebleMask = clefMask(treble, roomOf(TrebleClefBox), scale);
+        const QImage bassMask = clefMask(bass, roomOf(BassClefBox), scale);
         for (const StaffPicture& picture : Pictures) {
             const QString name = QString::fromLatin1(picture.name) +
                                  (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
             artwork::savePng(drawStaff(picture, scale, trebleMask, bassMask), folder, name);
+        }
+    }
+}
+
+// The clefs alone, black on clear, for the main window to draw over the staff
+// lines it draws itself on the device-pixel grid. Each picture starts at the
+// staff's left column, the treble clef's at the treble staff picture's top
+// and the bass clef's at the bass staff picture's; there is one drawing for
+// every scale factor the program has pictures for.
+void makeClefPictures(const QDir& folder) {
+    struct Clef {
+        const char* name;
+        QPainterPath outline;
+        QRect room;
+    };
+    const Clef clefs[] = {
+        {"clef_treble", trebleClefOutline(),
+         QRect(QPoint(PictureLeft, 44), QPoint(TrebleClefBox.right, TrebleClefBox.bottom))},
+        {"clef_bass", bassClefOutline(),
+         QRect(QPoint(PictureLeft, 100), QPoint(BassClefBox.right, BassClefBox.bottom))},
+    };
+    for (const Clef& clef : clefs) {
+        for (double scale : artwork::Scales) {
+            QImage picture = clefMask(clef.outline, clef.room, scale);
+            picture.setColorTable({qRgba(0, 0, 0, 0), Black});
+            artwork::savePng(picture, folder, artwork::scaledName(clef.name, scale));
         }
     }
 }
