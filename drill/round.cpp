@@ -3,6 +3,8 @@
 
 #include "round.h"
 
+#include <QCoreApplication>
+
 Round::Round(const Options& options, RandomSource random, MsClock readingClock, MsClock wallClock)
     : m_options(options),
       m_exercise(std::move(random), std::move(readingClock)),
@@ -48,4 +50,26 @@ void Round::judged(const Verdict& verdict, PitchCode given, char32_t typed, cons
     emit noteJudged(verdict);
     if (verdict.roundOver)
         emit finished(m_exercise.errorCount());
+}
+
+QString spokenAnswer(const AnswerRecord& answer, int errorCount) {
+    QString said;
+    if (answer.correct) {
+        said = QCoreApplication::translate("Round", "Rätt.");
+    } else {
+        const QString right = answer.instrument == Instrument::NoteNames
+                                  ? NoteLetter(answer.asked)
+                                  : spokenPitchName(spelledNote(answer.asked, answer.askedSign));
+        said = QCoreApplication::translate("Round", "Fel, rätt svar är %1.").arg(right);
+    }
+    const int next = answer.noteIndex + 1;
+    if (next < NotesPerExercise)
+        return said + QLatin1Char(' ') +
+               QCoreApplication::translate("Round", "Ton %1 av %2.")
+                   .arg(next + 1)
+                   .arg(NotesPerExercise);
+    return said + QLatin1Char(' ') +
+           QCoreApplication::translate("Round", "Resultat: %1 av %2.")
+               .arg(NotesPerExercise - errorCount)
+               .arg(NotesPerExercise);
 }

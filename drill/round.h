@@ -62,3 +62,9 @@ private:
     MsClock m_wallClock;
     std::array<NoteState, NotesPerExercise> m_states{};
 };
+
+// What a screen reader says after an answer: the verdict, after a miss the
+// note asked (its letter with note names, else its pitch as it sounds,
+// "F♯5"), and where the round stands: "Fel, rätt svar är E. Ton 4 av 16.";
+// after the sixteenth answer the result, "Rätt. Resultat: 10 av 16.".
+QString spokenAnswer(const AnswerRecord& answer, int errorCount);

@@ -11,6 +11,7 @@
 #include "assets.h"
 #include "devicegrid.h"
 #include "shapes.h"
+#include "spokenline.h"
 #include "staff.h"
 
 namespace {
@@ -100,6 +101,7 @@ StaffView::StaffView(const Round& round, const Options& options, QWidget* parent
     connect(m_blink, &QTimer::timeout, this, &StaffView::timerNotBlink_Timer);
     connect(&round, &Round::started, this, &StaffView::showNotes);
     connect(&round, &Round::noteJudged, this, &StaffView::scoreNote);
+    connect(&round, &Round::answerRecorded, this, &StaffView::speakAnswer);
     connect(&options, &Options::clefChosen, this, &StaffView::showClef);
 }
 
@@ -142,6 +144,10 @@ void StaffView::scoreNote(const Verdict& verdict) {
     nameNotes();
     if (verdict.roundOver)
         m_blink->stop();
+}
+
+void StaffView::speakAnswer(const AnswerRecord& answer) {
+    speak(spokenAnswer(answer, m_round.exercise().errorCount()));
 }
 
 // "Ton 3 av 16: G4, rätt": each note by its place, its pitch as written and

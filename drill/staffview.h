@@ -16,8 +16,8 @@ class QTimer;
 // The staff of the main window as the round stands: the staff picture of the
 // clef mode, the sixteen notes with their ledger lines and signs, the note
 // asked blinking, and each note named for a screen reader by its place, its
-// pitch and how it was answered. It covers the main window's client area and
-// lets the mouse through to what lies beneath.
+// pitch and how it was answered; each answer is spoken as it is given. It covers the main window's
+// client area and lets the mouse through to what lies beneath.
 class StaffView : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +46,7 @@ private:
     void showClef();
     void showNotes();
     void scoreNote(const Verdict& verdict);
+    void speakAnswer(const AnswerRecord& answer);
     void placeNote(int note, const WrittenNote& drawn);
     void nameNotes();
 

@@ -9,6 +9,7 @@
 
 #include "frmhuvud.h"
 #include "placement.h"
+#include "spokenline.h"
 
 namespace {
 
@@ -165,17 +166,24 @@ PianoKey* FrmKlavier::keyOf(PitchCode pitch) const {
 void FrmKlavier::moveCursor(CursorMove move) {
     keyOf(m_cursorPitch)->setCursorFrame(false);
     m_cursorPitch = pianoCursorAfter(m_cursorPitch, move);
-    keyOf(m_cursorPitch)->setCursorFrame(true);
+    showCursor();
 }
 
 void FrmKlavier::answerAtCursor() {
     PianoKey* key = keyOf(m_cursorPitch);
     // An answer at a key the learner has not seen chosen would be a guess.
     if (!key->hasCursorFrame()) {
-        key->setCursorFrame(true);
+        showCursor();
         return;
     }
     key->click();
+}
+
+// Every step is spoken with the key's name, an edge reached as well.
+void FrmKlavier::showCursor() {
+    PianoKey* key = keyOf(m_cursorPitch);
+    key->setCursorFrame(true);
+    speak(key->accessibleName());
 }
 
 void FrmKlavier::setKeyHeld(PitchCode key, bool held) {

@@ -60,7 +60,7 @@ public:
     // lacks answers wrong.
     void answer(PitchCode key);
     // The keyboard cursor: it starts on C4 and is drawn from the first move
-    // or answer by the keys on.
+    // or answer by the keys on, and spoken at every step.
     PitchCode cursorPitch() const { return m_cursorPitch; }
     void moveCursor(CursorMove move);
     // Enter or Space: the key under the cursor clicked, once the cursor is
@@ -88,6 +88,7 @@ protected:
 
 private:
     void connectKey(PianoKey* key, PitchCode pitch);
+    void showCursor();
     void ShowCorrectKey(PitchCode right);
     void blinkStep(PianoKey* key, const QColor& normal, QTimer* timer);
 

@@ -7,6 +7,7 @@
 #include "fretboard.h"
 #include "frmhuvud.h"
 #include "shapes.h"
+#include "spokenline.h"
 
 GuitarNeck::GuitarNeck(FrmHuvud& main) : m_main(main) {
     describeCursor();
@@ -54,6 +55,7 @@ void GuitarNeck::showCursor() {
         frame->show();
     }
     describeCursor();
+    speak(cursorText());
 }
 
 // A screen reader reads where the cursor stands with the neck's name.

@@ -23,7 +23,7 @@ public:
     void answer(PitchCode fret);
 
     // The keyboard cursor: a frame round a fret of a string, drawn from the
-    // first move or answer by the keys on.
+    // first move or answer by the keys on, and spoken at every step.
     FretPosition cursor() const { return m_cursor; }
     void moveCursor(CursorMove move);
     // Enter or Space: an answer at the fret under the cursor, once the cursor

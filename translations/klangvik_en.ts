@@ -410,6 +410,25 @@ More in the manual page: man klangvik
     </message>
 </context>
 <context>
+    <name>Round</name>
+    <message>
+        <source>Rätt.</source>
+        <translation>Correct.</translation>
+    </message>
+    <message>
+        <source>Fel, rätt svar är %1.</source>
+        <translation>Wrong, the correct answer is %1.</translation>
+    </message>
+    <message>
+        <source>Ton %1 av %2.</source>
+        <translation>Note %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Resultat: %1 av %2.</source>
+        <translation>Result: %1 of %2.</translation>
+    </message>
+</context>
+<context>
     <name>RoundChart</name>
     <message>
         <source>rätt av 16</source>

@@ -25,7 +25,7 @@ public:
     // one with the keys (the chosen one while the widget has them), or -1.
     virtual bool itemsAreChosen() const { return false; }
     virtual int chosenKey() const { return -1; }
-    int focusedKey() const;
+    virtual int focusedKey() const;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;

@@ -10,6 +10,7 @@ Needs Debian's python3-pyatspi, which is for /usr/bin/python3; it reaches the
 bus named by DBUS_SESSION_BUS_ADDRESS, so it is imported once that is set."""
 
 import os
+import time
 import unittest
 
 from harness import GREEN, Desktop, DesktopTest, Klangvik, note_letter, wait_until
@@ -87,9 +88,11 @@ class ScreenReader(DesktopTest):
         # The first note answered on the piano from the keyboard: right, the next asked.
         desktop.key("Home", *["Right"] * key_names().index(step_name(steps[0])), "Return")
         app.wait_note_colour(main, 0, steps[0], GREEN)
-        wait_until(lambda: shown(pyatspi.ROLE_LIST_ITEM)[:2]
-                   == [wanted[0] + ", rätt", wanted[1] + ", frågas"],
-                   10, lambda: f"the notes named as answered, not {shown(pyatspi.ROLE_LIST_ITEM)[:2]}")
+        def notes():
+            """The notes' items, without the items of the words spoken."""
+            return [name for name in shown(pyatspi.ROLE_LIST_ITEM) if name.startswith("Ton ")]
+        wait_until(lambda: notes()[:2] == [wanted[0] + ", rätt", wanted[1] + ", frågas"],
+                   10, lambda: f"the notes named as answered, not {notes()[:2]}")
 
         # About: a dialog whose whole text is read while the typing has only begun.
         def every(node):
@@ -109,6 +112,81 @@ class ScreenReader(DesktopTest):
         self.assertRegex(texts[0], r"^Om Klangvik \S+\. Programmering - .*\. © \d{4} Klangvik-teamet$")
         self.assertIn("OK", [a.name for a in every(about)
                              if a.getState().contains(pyatspi.STATE_FOCUSED)])
+
+
+class Heard(DesktopTest):
+    """What a screen reader speaks on its own: the focus moving. Each step of
+    the piano's and the neck's cursors, and each answer, moves the focus to
+    an item named by the key, the fret, or the verdict and the note now asked."""
+
+    def test_cursor_steps_and_answers_move_the_focus_with_their_words(self):
+        with Desktop() as desktop:
+            address = desktop.start_session_bus(
+                "sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS"; exec cat >/dev/null')
+            os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+            desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            with Klangvik(desktop, self.program()) as app:
+                self.check_heard(app)
+
+    def check_heard(self, app):
+        import pyatspi
+        from gi.repository import GLib
+        desktop = app.desktop
+        main, _ = app.wait_opened()
+        wait_until(lambda: desktop.focus() == main.id, 10, "the keys in the main window")
+        wait_until(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
+                                 if a is not None and a.name == "klangvik"), None),
+                   20, "klangvik on the AT-SPI bus")
+        heard = []
+
+        def focused(event):
+            if event.detail1:
+                try:
+                    heard.append(event.source.name)
+                except Exception:  # gone already
+                    heard.append(None)
+        pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+
+        def listen(seconds=0.5):
+            """Takes the events that come within the time."""
+            context, end = GLib.MainContext.default(), time.monotonic() + seconds
+            while time.monotonic() < end:
+                while context.iteration(False):
+                    pass
+                time.sleep(0.02)
+
+        def hear(*keys):
+            """The words of the focus moves the keys make, one key at a time:
+            an item's name is read when its event comes, and two moves later
+            the item says something else."""
+            listen()
+            said = []
+            for key in keys:
+                heard.clear()
+                desktop.key(key)
+                wait_until(lambda: listen(0.05) or heard, 10, f"a focus move after {key}")
+                listen(0.1)
+                said += heard
+            return said
+
+        steps = app.note_steps(desktop.grab(), main)
+        self.assertEqual(hear("Home", "Right", "Right", "Left"),
+                         ["F2", "F♯2/G♭2", "G2", "F♯2/G♭2"])
+
+        # The first note right, the second wrong a key off.
+        keys = ["Right"] * key_names().index(step_name(steps[0]))
+        self.assertEqual(hear("Home", *keys, "Return")[-1], "Rätt. Ton 2 av 16.")
+        right = key_names().index(step_name(steps[1]))
+        keys = ["Right"] * (right + 1 if right < len(key_names()) - 1 else right - 1)
+        self.assertEqual(hear("Home", *keys, "Return")[-1],
+                         f"Fel, rätt svar är {step_name(steps[1])}. Ton 3 av 16.")
+
+        app.choose_instrument("g")
+        wait_until(lambda: desktop.focus() == main.id, 10, "the keys in the main window")
+        self.assertEqual(hear("Home", "Right", "Up"),
+                         ["Sträng 6 öppen: E3", "Sträng 6, band 1: F3",
+                          "Sträng 5, band 1: A♯3/B♭3"])
+        pyatspi.Registry.deregisterEventListener(focused, "object:state-changed:focused")
 
 
 if __name__ == "__main__":

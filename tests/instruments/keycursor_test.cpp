@@ -140,6 +140,42 @@ TEST_F(KeyboardPlaying, PianoAnswersWithTheCursorKeyAsAClick) {
     EXPECT_EQ(piano->cursorPitch(), 30);
 }
 
+// A screen reader hears every step of the cursors by the key or the fret,
+// and every answer by its verdict and the note now asked, whichever
+// instrument gave it, in the window with the keys.
+TEST_F(KeyboardPlaying, EachCursorStepAndEachAnswerIsSpoken) {
+    form.setLeft(3000);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    openKeyboard();
+    ask({15, 14});
+    auto spoken = [this](QWidget* to, std::initializer_list<Qt::Key> keys) {
+        std::vector<QString> said;
+        for (Qt::Key key : keys) {
+            QTest::keyClick(to, key);
+            said.push_back(spokenIn(&form));
+        }
+        return said;
+    };
+    EXPECT_EQ(
+        spoken(&form, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return, Qt::Key_Left, Qt::Key_Return}),
+        (std::vector<QString>{"C♯4/D♭4", "D4", "Rätt. Ton 2 av 16.", "C♯4/D♭4",
+                              "Fel, rätt svar är C4. Ton 3 av 16."}));
+
+    form.options().chooseInstrument(Instrument::Guitar);
+    EXPECT_EQ(spoken(&form, {Qt::Key_Home, Qt::Key_Right, Qt::Key_Up}),
+              (std::vector<QString>{"Sträng 6 öppen: E3", "Sträng 6, band 1: F3",
+                                    "Sträng 5, band 1: A♯3/B♭3"}));
+
+    // Typed note names: every key typed answers, the same key again too.
+    form.options().chooseInstrument(Instrument::NoteNames);
+    ask({16, 14, 14});
+    EXPECT_EQ(spoken(form.noteNameBox(), {Qt::Key_C, Qt::Key_C, Qt::Key_C}),
+              (std::vector<QString>{"Fel, rätt svar är E. Ton 2 av 16.", "Rätt. Ton 3 av 16.",
+                                    "Rätt. Ton 4 av 16."}));
+}
+
 TEST_F(KeyboardPlaying, AnOpenedKeyboardStartsOnC4) {
     form.setLeft(3000);
     openKeyboard();

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -79,6 +80,17 @@ inline QLabel* pictureOf(const FrmHuvud& form, const char* name) {
     return controlOf<QLabel>(form, QString::fromLatin1(name));
 }
 // The staff: its ledger lines and the blink of the note asked.
+// What a window last said to a screen reader: the name of the item of its
+// spoken line that has the focus.
+inline QString spokenIn(const QWidget* window) {
+    auto* line =
+        window->findChild<QWidget*>(QStringLiteral("spokenLine"), Qt::FindDirectChildrenOnly);
+    if (!line)
+        return {};
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(line)->focusChild();
+    return said ? said->text(QAccessible::Name) : QString();
+}
+
 inline StaffView& staffOf(const FrmHuvud& form) {
     return *form.findChild<StaffView*>();
 }
