@@ -8,13 +8,13 @@
 #include "fluidsynthoutput.h"
 #include "synthengine.h"
 
-std::vector<float> renderNote(const SynthEngine& engine, int channel, int midiNote,
-                              double seconds) {
+std::vector<float> renderNote(const SynthEngine& engine, int channel, int midiNote, double seconds,
+                              int velocity) {
     const FluidSynthApi& api = engine.api();
     const int frames = int(seconds * engine.sampleRate());
     std::vector<float> left(frames);
     std::vector<float> right(frames);
-    api.noteOn(engine.synth(), channel, midiNote, 100);
+    api.noteOn(engine.synth(), channel, midiNote, velocity);
     api.writeFloat(engine.synth(), frames, left.data(), 0, 1, right.data(), 0, 1);
     api.allSoundsOff(engine.synth(), channel);
     return left;

@@ -10,7 +10,8 @@ class SynthEngine;
 
 // A note as the synthesizer plays it with no audio output: the left channel
 // from the note-on, held for the whole time. Leaves the synthesizer silent.
-std::vector<float> renderNote(const SynthEngine& engine, int channel, int midiNote, double seconds);
+std::vector<float> renderNote(const SynthEngine& engine, int channel, int midiNote, double seconds,
+                              int velocity = 100);
 
 // The left channel of what sounds next, rendered buffer by buffer as the
 // audio thread renders it for the output, through the fade.

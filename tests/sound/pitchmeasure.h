@@ -9,50 +9,21 @@
 #include <span>
 #include <vector>
 
-// The fundamental of a steady tone by the YIN method: the first lag whose
-// cumulative-mean-normalised difference dips below a threshold, refined by a
-// parabola. Taking the first dip, not the deepest, keeps a low note with a
-// weak fundamental from being read an octave up, and its period's multiples
-// from reading it an octave down.
+#include "yin.h"
+
+// The fundamental of a steady tone, as the note listener finds it; none
+// where the tone is not clearly periodic.
 inline std::optional<double> fundamentalFrequency(std::span<const float> samples, double sampleRate,
                                                   double lowestHz = 60, double highestHz = 2000) {
     const int minLag = int(sampleRate / highestHz);
     const int maxLag = int(sampleRate / lowestHz) + 1;
-    const int window = int(samples.size()) - maxLag - 1;
+    const int window = int(samples.size()) - maxLag - 2;
     if (window < maxLag)
         return std::nullopt;
-    std::vector<double> cmnd(maxLag + 2, 1.0);
-    double running = 0;
-    for (int lag = 1; lag <= maxLag + 1; ++lag) {
-        double sum = 0;
-        for (int i = 0; i < window; ++i) {
-            const double d = samples[i] - samples[i + lag];
-            sum += d * d;
-        }
-        running += sum;
-        cmnd[lag] = running > 0 ? sum * lag / running : 1.0;
-    }
-    // The first dip below the threshold; failing that (reverb, a decaying
-    // pluck), the deepest dip when it is still clearly periodic.
-    constexpr double Threshold = 0.15;
-    constexpr double Aperiodic = 0.3;
-    int best = std::max(minLag, 2);
-    for (int lag = best; lag <= maxLag; ++lag) {
-        if (cmnd[lag] < Threshold) {
-            best = lag;
-            while (best + 1 <= maxLag && cmnd[best + 1] < cmnd[best])
-                ++best;
-            break;
-        }
-        if (cmnd[lag] < cmnd[best])
-            best = lag;
-    }
-    if (cmnd[best] >= Aperiodic)
+    const std::optional<Periodicity> found = yinPeriod(samples, minLag, maxLag, window);
+    if (!found || found->aperiodicity >= 0.3)
         return std::nullopt;
-    const double a = cmnd[best - 1], b = cmnd[best], c = cmnd[best + 1];
-    const double denominator = a - 2 * b + c;
-    const double shift = denominator > 0 ? 0.5 * (a - c) / denominator : 0;
-    return sampleRate / (best + shift);
+    return sampleRate / found->period;
 }
 
 // The median pitch of short windows across a recording, so that a click or
