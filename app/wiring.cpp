@@ -11,6 +11,7 @@
 #include "savedprogress.h"
 #include "soundwiring.h"
 #include "statisticsviewer.h"
+#include "windowring.h"
 #include "windowshell.h"
 
 namespace {
@@ -40,6 +41,7 @@ void wireProgram(const Program& p) {
     wireInstruments(p.main, p.instruments);
     wireChordViewer(p.main, p.chords);
     wireStatistics(p.main, p.statistics);
+    wireWindowRing(p.main, {&p.instruments.piano(), &p.statistics, &p.chords});
     wireShell(p.main, p.shell);
     wireSavedProgress(p.main, p.savedProgress, p.statistics);
     wireSound(p.main, p.instruments, p.chords, p.sound);
@@ -69,6 +71,24 @@ void wireStatistics(FrmHuvud& main, StatisticsViewer& statistics) {
     takeWindowKeys(main, statistics);
     QObject::connect(&main.round(), &Round::answerRecorded, &statistics,
                      &StatisticsViewer::answered);
+}
+
+void wireWindowRing(FrmHuvud& main, std::initializer_list<CompanionSlot*> companions) {
+    auto* ring = new WindowRing(&main);
+    ring->add({[&main] { return &main; }, [&main] { main.takeKeyboardFocus(); }});
+    QObject::connect(&main, &FrmHuvud::nextWindowRequested, ring,
+                     [ring, &main] { ring->next(&main); });
+    for (CompanionSlot* companion : companions) {
+        ring->add({[companion]() -> KWindow* {
+                       return companion->isClosing() ? nullptr : companion->window();
+                   },
+                   [companion] { companion->window()->activateWindow(); }});
+        companion->onLoad([ring, companion] {
+            CompanionFrame* frame = companion->window();
+            QObject::connect(frame, &CompanionFrame::nextWindowRequested, ring,
+                             [ring, frame] { ring->next(frame); });
+        });
+    }
 }
 
 void wireShell(FrmHuvud& main, WindowShell& shell) {

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <initializer_list>
+
 class ChordViewer;
+class CompanionSlot;
 class FrmHuvud;
 class Instruments;
 class MidiAnswers;
@@ -43,6 +46,9 @@ void wireInstruments(FrmHuvud& main, Instruments& instruments);
 // answer.
 void wireChordViewer(FrmHuvud& main, ChordViewer& chords);
 void wireStatistics(FrmHuvud& main, StatisticsViewer& statistics);
+// F6 goes from the main window through the companions in the order given
+// (the keyboard window, the statistics window, the chord viewer) and back.
+void wireWindowRing(FrmHuvud& main, std::initializer_list<CompanionSlot*> companions);
 // The menu's commands that are not choices: hide, exit, About.
 void wireShell(FrmHuvud& main, WindowShell& shell);
 // Saving and weak notes as their options want them; every answer and every

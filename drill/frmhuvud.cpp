@@ -176,6 +176,9 @@ void FrmHuvud::keyPressEvent(QKeyEvent* event) {
         case WindowKey::About:
             m_menu->triggerAbout();
             break;
+        case WindowKey::NextWindow:
+            emit nextWindowRequested();
+            break;
         case WindowKey::Escape:
             takeKeyboardFocus();
             break;

@@ -71,6 +71,8 @@ public:
     QWidget* neckPicture(int picture) const;
 
 signals:
+    // F6 pressed in the window: the keys to the next window of the program.
+    void nextWindowRequested();
     // What the mouse does over a neck picture, in that picture's pixels.
     void neckMouseMoved(int picture, QPointF position);
     void neckMouseReleased(int picture, QPointF position);

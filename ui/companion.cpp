@@ -43,6 +43,9 @@ void CompanionFrame::keyPressEvent(QKeyEvent* event) {
         case WindowKey::About:
             emit aboutRequested();
             break;
+        case WindowKey::NextWindow:
+            emit nextWindowRequested();
+            break;
         case WindowKey::Escape:
             emit closeRequested();
             break;
@@ -129,8 +132,12 @@ void CompanionSlot::onLoad(std::function<void()> fn) {
 }
 
 void CompanionSlot::close() {
-    if (m_window)
-        m_window->startClosing();
+    if (!m_window)
+        return;
+    // The keys go back to the main window, not to nobody.
+    if (m_window->isActiveWindow())
+        m_main.activateWindow();
+    m_window->startClosing();
 }
 
 bool CompanionSlot::closingStep() {

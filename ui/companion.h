@@ -24,7 +24,8 @@ public:
     // closed, or turning a closing under way back into an opening. With an
     // owner it stays above the main window.
     virtual void open(bool ownedByMain) = 0;
-    // Starts the closing animation; does nothing while the window is closed.
+    // Starts the closing animation, giving the keys the window had back to
+    // the main window; does nothing while the window is closed.
     virtual void close() = 0;
     // One step of the closing, driven from outside (the exit sequence): stops
     // an opening under way; true once the window is shut and unloaded.
@@ -55,9 +56,10 @@ signals:
     // The window manager asked the window to close (Alt+F4, a pager), or
     // Escape was pressed in it.
     void closeRequested();
-    // The Menu key or Shift+F10, and F1, pressed in the window.
+    // The Menu key or Shift+F10, F1, and F6 pressed in the window.
     void menuRequested();
     void aboutRequested();
+    void nextWindowRequested();
 
 protected:
     CompanionFrame(const QSize& designedClientSize, const QColor& background);

@@ -12,6 +12,7 @@
 
 #include "accessiblerole.h"
 #include "fonts.h"
+#include "shapes.h"
 
 #if __has_include(<xcb/xcb.h>)
 #include <xcb/xcb.h>
@@ -416,4 +417,16 @@ QRectF availableTwips(const QWidget& window) {
     const QScreen* s = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QRect area = s->availableGeometry();
     return {QPointF(area.topLeft()) * TwipsPerPixel, QSizeF(area.size()) * TwipsPerPixel};
+}
+
+void KWindow::showKeysFrame(bool shown) {
+    if (!m_keysFrame) {
+        if (!shown)
+            return;
+        m_keysFrame = new RectShape(this, palette().color(QPalette::Highlight), false);
+    }
+    // Over the client, round the window as it stands now.
+    m_keysFrame->setGeometry(rect());
+    m_keysFrame->raise();
+    m_keysFrame->setVisible(shown);
 }

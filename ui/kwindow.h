@@ -56,6 +56,10 @@ public:
     // Shows the window; with an owner it stays above that window.
     void showOwnedBy(QWidget* owner);
 
+    // A one-pixel frame in the highlight colour round the window: it has the
+    // keys. Made the first time it is shown.
+    void showKeysFrame(bool shown);
+
     // Any mouse button pressed on the surface drags this window (and only it)
     // once the pointer has moved past the drag distance with the button held;
     // a click that does not move moves nothing.
@@ -88,6 +92,7 @@ private:
     bool m_movedBySystem = false;                 // by the window manager, since the last present()
     bool m_sizeHeld = false;  // mapped with a fixed size the window manager has yet to see
     QList<QObject*> m_dragSurfaces;
+    QWidget* m_keysFrame = nullptr;
     std::optional<double> m_leftEdge;
 };
 

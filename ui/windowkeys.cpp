@@ -14,6 +14,8 @@ WindowKey windowKeyOf(const QKeyEvent& event) {
         return WindowKey::None;
     if (key == Qt::Key_F1)
         return WindowKey::About;
+    if (key == Qt::Key_F6)
+        return WindowKey::NextWindow;
     if (key == Qt::Key_Escape)
         return WindowKey::Escape;
     return WindowKey::None;

@@ -7,6 +7,7 @@ class QKeyEvent;
 
 // The keys every window of the program takes alike: the Menu key and
 // Shift+F10 open the pop-up menu at the main window's button, F1 the About
-// window, and Escape gives the keys back (or closes a companion window).
-enum class WindowKey { None, Menu, About, Escape };
+// window, F6 gives the keys to the next window, and Escape gives the keys
+// back (or closes a companion window).
+enum class WindowKey { None, Menu, About, NextWindow, Escape };
 WindowKey windowKeyOf(const QKeyEvent& event);

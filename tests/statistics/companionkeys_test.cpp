@@ -23,6 +23,7 @@ protected:
     CompanionKeys() {
         wireInstruments(form, instruments);
         wireStatistics(form, statistics);
+        wireWindowRing(form, {&instruments.piano(), &statistics});
         form.show();
         form.NewExercise();
     }
@@ -100,4 +101,26 @@ TEST_F(CompanionKeys, TheMenuKeysAndF1DoWhatTheyDoInTheMainWindow) {
         QTest::keyClick(window, Qt::Key_F1);
         EXPECT_EQ(about.count(), before + 1);
     }
+}
+
+// F6 goes from the main window through the open companions and back; a
+// companion closed from the menu while it has the keys gives them back.
+TEST_F(CompanionKeys, F6GoesThroughTheWindowsAndAClosingOneGivesTheKeysBack) {
+    std::vector<KWindow*> windows{&form};
+    for (const Companion& c : companions())
+        windows.push_back(c.open());
+    // In the order of the ring: the keyboard window before the statistics window.
+    std::swap(windows[1], windows[2]);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (size_t i = 0; i < windows.size(); ++i) {
+        QTest::keyClick(windows[i], Qt::Key_F6);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(windows[(i + 1) % windows.size()])) << i;
+    }
+
+    KWindow* statistics = windows[2];
+    statistics->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(statistics));
+    form.options().setStatisticsWanted(false);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
 }
