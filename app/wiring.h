@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <functional>
+
 class ChordViewer;
 class FrmHuvud;
 class Instruments;
@@ -40,9 +42,13 @@ void wireProgram(const Program& program);
 void wireInstruments(FrmHuvud& main, Instruments& instruments);
 // The chord viewer and the statistics window open and close as their
 // options want them and take the window keys; the statistics count every
-// answer.
+// answer. The statistics window wanted while it may not open yet (before
+// the main window's opening ends) is left to the shell, which opens it after
+// the keyboard window, so that it finds that place taken.
 void wireChordViewer(FrmHuvud& main, ChordViewer& chords);
-void wireStatistics(FrmHuvud& main, StatisticsViewer& statistics);
+void wireStatistics(
+    FrmHuvud& main, StatisticsViewer& statistics,
+    const std::function<bool()>& mayOpen = [] { return true; });
 // The menu's commands that are not choices: hide, exit, About.
 void wireShell(FrmHuvud& main, WindowShell& shell);
 // Saving and weak notes as their options want them; every answer and every
