@@ -3,6 +3,8 @@
 
 #include "wiring.h"
 
+#include <functional>
+
 #include "chordviewer.h"
 #include "frmhuvud.h"
 #include "instruments.h"
@@ -16,11 +18,17 @@
 
 namespace {
 
-// A companion window opens above the main window while its option wants it.
-void openWhileWanted(Options& options, void (Options::*wantedChanged)(bool),
-                     CompanionSlot& companion) {
-    QObject::connect(&options, wantedChanged, &companion, [&companion](bool wanted) {
-        wanted ? companion.open(true) : companion.close();
+// A companion window opens above the main window while its option wants it,
+// once it may: one that waits for the main window's opening is opened by the
+// shell when that ends.
+void openWhileWanted(
+    Options& options, void (Options::*wantedChanged)(bool), CompanionSlot& companion,
+    const std::function<bool()>& mayOpen = [] { return true; }) {
+    QObject::connect(&options, wantedChanged, &companion, [&companion, mayOpen](bool wanted) {
+        if (!wanted)
+            companion.close();
+        else if (mayOpen())
+            companion.open(true);
     });
 }
 
@@ -40,7 +48,7 @@ void takeWindowKeys(FrmHuvud& main, CompanionSlot& companion) {
 void wireProgram(const Program& p) {
     wireInstruments(p.main, p.instruments);
     wireChordViewer(p.main, p.chords);
-    wireStatistics(p.main, p.statistics);
+    wireStatistics(p.main, p.statistics, [&shell = p.shell] { return shell.hasOpened(); });
     wireWindowRing(p.main, {&p.instruments.piano(), &p.statistics, &p.chords});
     wireShell(p.main, p.shell);
     wireSavedProgress(p.main, p.savedProgress, p.statistics);
@@ -66,8 +74,9 @@ void wireChordViewer(FrmHuvud& main, ChordViewer& chords) {
     takeWindowKeys(main, chords);
 }
 
-void wireStatistics(FrmHuvud& main, StatisticsViewer& statistics) {
-    openWhileWanted(main.options(), &Options::statisticsWantedChanged, statistics);
+void wireStatistics(FrmHuvud& main, StatisticsViewer& statistics,
+                    const std::function<bool()>& mayOpen) {
+    openWhileWanted(main.options(), &Options::statisticsWantedChanged, statistics, mayOpen);
     takeWindowKeys(main, statistics);
     QObject::connect(&main.round(), &Round::answerRecorded, &statistics,
                      &StatisticsViewer::answered);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 class ChordViewer;
@@ -43,9 +44,13 @@ void wireProgram(const Program& program);
 void wireInstruments(FrmHuvud& main, Instruments& instruments);
 // The chord viewer and the statistics window open and close as their
 // options want them and take the window keys; the statistics count every
-// answer.
+// answer. The statistics window wanted while it may not open yet (before
+// the main window's opening ends) is left to the shell, which opens it after
+// the keyboard window, so that it finds that place taken.
 void wireChordViewer(FrmHuvud& main, ChordViewer& chords);
-void wireStatistics(FrmHuvud& main, StatisticsViewer& statistics);
+void wireStatistics(
+    FrmHuvud& main, StatisticsViewer& statistics,
+    const std::function<bool()>& mayOpen = [] { return true; });
 // F6 goes from the main window through the companions in the order given
 // (the keyboard window, the statistics window, the chord viewer) and back.
 void wireWindowRing(FrmHuvud& main, std::initializer_list<CompanionSlot*> companions);

@@ -16,5 +16,5 @@ WindowShell::CompanionRule chordViewerRule(const Options& options) {
 }
 
 WindowShell::CompanionRule statisticsRule(const Options& options) {
-    return {.wanted = [&options] { return options.statisticsWanted(); }};
+    return {.wanted = [&options] { return options.statisticsWanted(); }, .opensAfterOpening = true};
 }

@@ -15,5 +15,7 @@ WindowShell::CompanionRule keyboardRule(const Options& options);
 // The chord viewer: reopened on its own after a restore, kept against the
 // opening main window's top, and shrunk shut before the exit folds.
 WindowShell::CompanionRule chordViewerRule(const Options& options);
-// The statistics window: above the main window.
+// The statistics window: above the main window; wanted before the main
+// window's opening ends, it opens then, after the keyboard window and clear
+// of it.
 WindowShell::CompanionRule statisticsRule(const Options& options);

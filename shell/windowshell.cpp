@@ -169,6 +169,7 @@ bool WindowShell::stepOpening() {
 }
 
 void WindowShell::openingEnded() {
+    m_opened = true;
     m_main.NewExercise();
     // As the user's choices stand now, which may have changed meanwhile.
     for (const Companion& companion : m_companions)

@@ -68,6 +68,8 @@ public:
     void TimerUnload_Timer();
 
     bool isOpening() const { return m_opening.isRunning(); }
+    // The main window's opening has ended (it may be hidden since).
+    bool hasOpened() const { return m_opened; }
     bool isSlidingOut() const { return m_slideOut.isRunning(); }
     bool isRestoring() const { return m_restore.isRunning(); }
     bool isExiting() const { return m_exit.isRunning(); }
@@ -147,5 +149,6 @@ private:
     int m_homeDeviceLeft = 0;
     double m_monitorLeft = 0;  // the edge the main window slides off, twips
     ExitPhase m_exitPhase = ExitPhase::ShrinkCompanions;
+    bool m_opened = false;
     float m_exitSpeed = 0;
 };

@@ -593,7 +593,7 @@ class Klangvik:
     # program's own (logical) pixels.
 
     def at(self, window, x, y):
-        return window.x + x * self.scale, window.y + y * self.scale
+        return round(window.x + x * self.scale), round(window.y + y * self.scale)
 
     def px(self, n):
         return n * self.scale

@@ -2,17 +2,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Where the companion windows open: the statistics window and the chord
-viewer opened together, on a screen too small for the statistics window
-beside the main window and on a wide one, cover neither the main window, the
-keyboard window nor each other, and lie wholly on the screen."""
+viewer opened together, on every common screen and with each instrument,
+cover neither the main window, the keyboard window nor each other, lie wholly
+on the screen, and leave the drill answering: a click on the keyboard, on the
+neck, or on the main window and a typed letter counts while both are open."""
 
 import time
 import unittest
 
-from harness import DesktopTest, Window, wait_until
+from harness import (GREEN, DesktopTest, Window, note_letter, wait_until, white_key_centre,
+                     white_key_of_step)
+from test_instruments import FRET_PITCH, fret_point
 
 STATISTICS = "Statistik"
 VIEWER_SIZE = (180, 221)
+STATISTICS_SIZE = (676, 384)
+STAFF_CLEAR = (30, 150)  # a point of the main window that answers nothing
 
 
 def overlap(a, b):
@@ -33,45 +38,78 @@ def settled(find):
 
 
 class CompanionPlaces(DesktopTest):
-    def check_places(self):
+    def answer_first_note(self, app, instrument):
+        """Answers the note asked right on the instrument, and waits for it to count."""
+        main = app.main()
+        step = app.note_steps(app.desktop.grab(), main)[0]
+        if instrument == "p":
+            app.click(app.keyboard(), *white_key_centre(white_key_of_step(step)))
+        elif instrument == "g":
+            code = 30 - step
+            fret, string = next((f, n) for f, row in enumerate(FRET_PITCH)
+                                for n, pitch in enumerate(row, start=1) if pitch == code)
+            app.click(main, *fret_point(fret, string))
+        else:
+            # The main window takes the keys again with a click.
+            app.click(main, *STAFF_CLEAR)
+            wait_until(lambda: app.desktop.focus() == main.id, 5, "the main window's focus")
+            app.desktop.key(note_letter(step).lower())
+        app.wait_note_colour(main, 0, step, GREEN)
+
+    def check_places(self, instrument):
         with self.start() as app:
             main, keyboard = app.wait_opened()
+            if instrument != "p":
+                app.choose_instrument(instrument)
             app.choose("t")
             statistics = wait_until(lambda: settled(lambda: app.named(STATISTICS)), 10,
                                     "the statistics window to open")
             app.choose("v")
+            main, keyboard = app.main(), app.keyboard()
+            known = [w.id for w in (main, keyboard, statistics) if w]
 
             def viewer():
-                return next((w for w in app._managed()
-                             if w.id not in (main.id, keyboard.id, statistics.id)), None)
-            viewer = wait_until(lambda: (v := settled(viewer))
-                                and (v.width, v.height) == VIEWER_SIZE and v,
-                                10, lambda: f"the chord viewer to open, not {app.windows()}")
-            main, keyboard = app.main(), app.keyboard()
+                return next((w for w in app._managed() if w.id not in known), None)
+            def open_viewer():
+                found = settled(viewer)
+                return found if found and all(
+                    abs(got - app.px(designed)) <= 1
+                    for got, designed in zip((found.width, found.height), VIEWER_SIZE)) else None
+            viewer = wait_until(open_viewer, 10,
+                                lambda: f"the chord viewer to open, not {app.windows()}")
             statistics = app.named(STATISTICS)
-            screen = Window("screen", 0, 0, *self.screen)
+            width, height = self.screen
+            screen = Window("screen", 0, 0, round(width * self.scale), round(height * self.scale))
             for window in (statistics, viewer):
                 self.assertTrue(window.inside(screen), window)
                 self.assertFalse(overlap(window, main), (window, main))
-                self.assertFalse(overlap(window, keyboard), (window, keyboard))
+                if keyboard:
+                    self.assertFalse(overlap(window, keyboard), (window, keyboard))
             self.assertFalse(overlap(statistics, viewer), (statistics, viewer))
             # Smaller than its design only where the screen has no room.
-            if self.screen[0] >= 1920:
-                self.assertEqual((statistics.width, statistics.height), (676, 384))
+            if self.screen[0] >= 1920 and self.scale == 1:
+                self.assertEqual((statistics.width, statistics.height), STATISTICS_SIZE)
+            self.answer_first_note(app, instrument)
+
+    def test_piano(self):
+        self.check_places("p")
+
+    def test_guitar(self):
+        self.check_places("g")
+
+    def test_note_names(self):
+        self.check_places("n")
 
 
-class CompanionsOnASmallScreen(CompanionPlaces):
-    screen = (1024, 768)
-
-    def test_statistics_and_viewer_cover_nothing(self):
-        self.check_places()
-
-
-class CompanionsOnAWideScreen(CompanionPlaces):
-    screen = (1920, 1080)
-
-    def test_statistics_and_viewer_cover_nothing(self):
-        self.check_places()
+# One class of the three tests for each screen, as (width, height) and scale.
+SCREENS = [((1024, 768), 1), ((1280, 720), 1), ((1366, 768), 1), ((1920, 1080), 1),
+           ((1920, 1080), 1.25)]
+for (_width, _height), _scale in SCREENS:
+    _name = f"Companions{_width}x{_height}" + (f"At{_scale}".replace(".", "_")
+                                              if _scale != 1 else "")
+    globals()[_name] = type(_name, (CompanionPlaces,),
+                            {"screen": (_width, _height), "scale": _scale})
+del CompanionPlaces  # only its screens run
 
 
 if __name__ == "__main__":

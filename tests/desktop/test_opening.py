@@ -7,7 +7,8 @@ a real X desktop."""
 import contextlib
 import unittest
 
-from harness import MAIN_SIZE, VIEWER_WIDTH, DesktopTest, stays, wait_until
+from harness import MAIN_SIZE, VIEWER_WIDTH, DesktopTest, Window, stays, wait_until
+from test_companions import STATISTICS, overlap, settled
 
 ATTEMPTS = 5
 
@@ -69,6 +70,18 @@ class DuringTheOpening(DesktopTest):
                                 and v, 10, "the chord viewer to open")
             wait_until(lambda: (now := app.viewer()) and (now.x, now.y) == (main.right, main.y),
                        5, lambda: f"the viewer flush right of {main}, not {app.viewer()}")
+
+    def test_statistics_clear_of_the_keyboard_window(self):
+        # On this screen the statistics window has no room beside the main
+        # window: the keyboard window's place below it is not to be taken.
+        with self.while_opening("t") as (app, _):
+            app.wait_opened()
+            statistics = wait_until(lambda: settled(lambda: app.named(STATISTICS)), 10,
+                                    "the statistics window to open")
+            main, keyboard = app.main(), app.keyboard()
+            self.assertTrue(statistics.inside(Window("screen", 0, 0, *self.screen)), statistics)
+            self.assertFalse(overlap(statistics, main), (statistics, main))
+            self.assertFalse(overlap(statistics, keyboard), (statistics, keyboard))
 
 
 if __name__ == "__main__":
