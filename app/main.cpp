@@ -13,6 +13,7 @@
 #include "frmhuvud.h"
 #include "instruments.h"
 #include "language.h"
+#include "microphoneanswers.h"
 #include "midianswers.h"
 #include "midiinput.h"
 #include "savedprogress.h"
@@ -77,8 +78,9 @@ int main(int argc, char** argv) {
     SoundWiring soundWiring(frmHuvud);
     MidiInput midiInput;
     MidiAnswers midiAnswers(midiInput, frmHuvud, instruments, shell);
+    MicrophoneAnswers microphoneAnswers(frmHuvud, instruments, shell);
     wireProgram({frmHuvud, instruments, chordViewer, statistics, shell, savedProgress, soundWiring,
-                 midiInput, midiAnswers});
+                 midiInput, midiAnswers, microphoneAnswers});
 
     savedProgress.restoreChoices();
     shell.startOpening();

@@ -8,6 +8,7 @@
 #include "chordviewer.h"
 #include "frmhuvud.h"
 #include "instruments.h"
+#include "microphoneanswers.h"
 #include "midianswers.h"
 #include "midiinput.h"
 #include "savedprogress.h"
@@ -55,6 +56,7 @@ void wireProgram(const Program& p) {
     wireSound(p.main, p.instruments, p.chords, p.sound);
     wireMidi(p.main, p.midiInput, p.midiAnswers);
     wireMidiSound(p.midiAnswers, p.sound);
+    wireMicrophone(p.main, p.microphoneAnswers, p.sound);
 }
 
 void wireInstruments(FrmHuvud& main, Instruments& instruments) {
@@ -162,4 +164,19 @@ void wireMidiSound(MidiAnswers& answers, SoundWiring& sound) {
                      [&sound](PitchCode key, bool held) {
                          held ? sound.pianoPress(key) : sound.pianoRelease(key);
                      });
+}
+
+void wireMicrophone(FrmHuvud& main, MicrophoneAnswers& answers, SoundWiring& sound) {
+    Options& options = main.options();
+    QObject::connect(&options, &Options::microphoneWantedChanged, &answers,
+                     &MicrophoneAnswers::microphoneWanted);
+    QObject::connect(&answers.microphone(), &Microphone::levelChanged, &main,
+                     &FrmHuvud::showMicrophoneLevel);
+    QObject::connect(&options, &Options::instrumentChosen, &answers,
+                     &MicrophoneAnswers::releaseHeld);
+    QObject::connect(&main.menu(), &MainMenu::hideChosen, &answers,
+                     &MicrophoneAnswers::releaseHeld);
+    main.installEventFilter(&answers);
+    sound.sound().setNoteObserver(
+        [&answers](const NoteEvent& event) { answers.ownNoteSent(event.note, event.on); });
 }

@@ -11,6 +11,7 @@ class CompanionSlot;
 class FrmHuvud;
 class Instruments;
 class MidiAnswers;
+class MicrophoneAnswers;
 class MidiInput;
 class SavedProgress;
 class SoundWiring;
@@ -33,6 +34,7 @@ struct Program {
     SoundWiring& sound;
     MidiInput& midiInput;
     MidiAnswers& midiAnswers;
+    MicrophoneAnswers& microphoneAnswers;
 };
 void wireProgram(const Program& program);
 
@@ -67,3 +69,7 @@ void wireSound(FrmHuvud& main, Instruments& instruments, ChordViewer& chords, So
 void wireMidi(FrmHuvud& main, MidiInput& input, MidiAnswers& answers);
 // Keys held on the MIDI keyboard sound as the piano's.
 void wireMidiSound(MidiAnswers& answers, SoundWiring& sound);
+// "&Mikrofon", the notes it hears as answers and its level in the main
+// window; the key shown pressed comes up when the instrument changes, the
+// program hides or a box opens; the program's own notes are not answers.
+void wireMicrophone(FrmHuvud& main, MicrophoneAnswers& answers, SoundWiring& sound);

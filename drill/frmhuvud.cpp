@@ -14,6 +14,7 @@
 #include "arrangement.h"
 #include "assets.h"
 #include "checkbox.h"
+#include "levelmeter.h"
 #include "messagebox.h"
 #include "shapes.h"
 #include "staff.h"
@@ -31,6 +32,9 @@ QLabel* picture(QWidget* parent, const char* name, const QString& asset, QPoint 
     label->setGeometry(QRect(at, pixmap.deviceIndependentSize().toSize()));
     return label;
 }
+
+// In the top strip between the menu button and the title picture.
+constexpr QRect MicrophoneLevelPlace{100, 10, 120, 5};
 
 }  // namespace
 
@@ -52,6 +56,10 @@ FrmHuvud::FrmHuvud(RandomSource random, MsClock clock)
             NewExercise();
         });
     connect(&m_options, &Options::neckRotatedChanged, this, &FrmHuvud::showNeck);
+    connect(&m_options, &Options::microphoneWantedChanged, m_microphoneLevel, [this](bool wanted) {
+        m_microphoneLevel->setLevel(0);
+        m_microphoneLevel->setVisible(wanted);
+    });
     connect(&m_options, &Options::bandsChanged, this, &FrmHuvud::showBands);
     connect(m_menu, &MainMenu::openChanged, this, [this](bool open) {
         open ? m_round.pauseReading(ReadingPause::Menu) : m_round.resumeReading(ReadingPause::Menu);
@@ -75,6 +83,11 @@ void FrmHuvud::buildControls() {
     }
     picMenu->setAccessibleName(tr("Meny"));
     picHelp->setAccessibleName(tr("Om Klangvik"));
+    m_microphoneLevel = new LevelMeter(w);
+    m_microphoneLevel->setObjectName(QStringLiteral("MicrophoneLevel"));
+    m_microphoneLevel->setGeometry(MicrophoneLevelPlace);
+    m_microphoneLevel->setAccessibleName(tr("Mikrofonnivå"));
+    m_microphoneLevel->hide();
 
     for (int k = 0; k < BandCount; ++k) {
         Check[k] = new CheckBox(w);
@@ -120,6 +133,10 @@ void FrmHuvud::buildControls() {
     auto* Shape1 = new RectShape(w, QColor(0, 0, 128), false);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(0, 0, 440, 254);
+}
+
+void FrmHuvud::showMicrophoneLevel(double level) {
+    m_microphoneLevel->setLevel(level);
 }
 
 void FrmHuvud::showBands() {

@@ -13,6 +13,7 @@
 #include "version.h"
 
 class QCheckBox;
+class LevelMeter;
 class QLabel;
 class StaffView;
 class TextBox;
@@ -58,6 +59,9 @@ public:
     void takeKeyboardFocus();
     // A typed answer: the box shows what was typed, lblSvar the verdict.
     void showTypedAnswer(const QString& shown, const QString& caption);
+    // The microphone's input level, from 0 to 1, in the bar shown while the
+    // microphone is wanted.
+    void showMicrophoneLevel(double level);
     // The text box that takes typed note names.
     QWidget* noteNameBox() const;
 
@@ -103,6 +107,7 @@ private:
     StaffView* m_staff;
     QLabel* picMenu;
     QLabel* picHelp;
+    LevelMeter* m_microphoneLevel;
     std::array<QCheckBox*, BandCount> Check;
     TextBox* txtNotnamn;
     QLabel* lblSvar;

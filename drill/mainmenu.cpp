@@ -38,8 +38,9 @@ MainMenu::MainMenu(Options& options, QWidget* parent) : QObject(parent), m_optio
     for (auto changed : {&Options::clefChosen, &Options::signsChanged})
         connect(&options, changed, this, &MainMenu::showOptions);
     for (auto wanted : {&Options::neckRotatedChanged, &Options::chordViewerWantedChanged,
-                        &Options::soundWantedChanged, &Options::statisticsWantedChanged,
-                        &Options::savingWantedChanged, &Options::weakNotesWantedChanged})
+                        &Options::soundWantedChanged, &Options::microphoneWantedChanged,
+                        &Options::statisticsWantedChanged, &Options::savingWantedChanged,
+                        &Options::weakNotesWantedChanged})
         connect(&options, wanted, this, &MainMenu::showOptions);
 }
 
@@ -72,6 +73,7 @@ void MainMenu::build(QWidget* parent) {
     mnuFileSpara = entry(mnuFile, "mnuFileSpara", tr("S&para framsteg"), true);
     mnuFileSvaga = entry(mnuFile, "mnuFileSvaga", tr("Öva svaga t&oner"), true);
     mnuFileLjud = entry(mnuFile, "mnuFileLjud", tr("&Ljud"), true);
+    mnuFileMikrofon = entry(mnuFile, "mnuFileMikrofon", tr("&Mikrofon"), true);
     mnuFileHide = entry(mnuFile, "mnuFileHide", tr("&Dölj"));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileLine1"));
     mnuFileExit = entry(mnuFile, "mnuFileExit", tr("&Avsluta"));
@@ -110,6 +112,7 @@ void MainMenu::build(QWidget* parent) {
     connect(mnuFileRotateGitarr, &QAction::triggered, options, &Options::setNeckRotated);
     connect(mnuFileShowackord, &QAction::triggered, options, &Options::setChordViewerWanted);
     connect(mnuFileLjud, &QAction::triggered, options, &Options::setSoundWanted);
+    connect(mnuFileMikrofon, &QAction::triggered, options, &Options::setMicrophoneWanted);
     connect(mnuFileStatistik, &QAction::triggered, options, &Options::setStatisticsWanted);
     connect(mnuFileSpara, &QAction::triggered, options, &Options::setSavingWanted);
     connect(mnuFileSvaga, &QAction::triggered, options, &Options::setWeakNotesWanted);
@@ -131,6 +134,7 @@ void MainMenu::showOptions() {
         {mnuFileRotateGitarr, m_options.neckRotated()},
         {mnuFileShowackord, m_options.chordViewerWanted()},
         {mnuFileLjud, m_options.soundWanted()},
+        {mnuFileMikrofon, m_options.microphoneWanted()},
         {mnuFileStatistik, m_options.statisticsWanted()},
         {mnuFileSpara, m_options.savingWanted()},
         {mnuFileSvaga, m_options.weakNotesWanted()}};

@@ -75,6 +75,7 @@ private:
     QAction* mnuFileSpara;
     QAction* mnuFileSvaga;
     QAction* mnuFileLjud;
+    QAction* mnuFileMikrofon;
     QAction* mnuFileHide;
     QAction* mnuFileExit;
     QAction* mnuHelpAbout;

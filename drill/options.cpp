@@ -72,6 +72,10 @@ void Options::setSoundWanted(bool wanted) {
     setWanted(m_soundWanted, wanted, &Options::soundWantedChanged);
 }
 
+void Options::setMicrophoneWanted(bool wanted) {
+    setWanted(m_microphoneWanted, wanted, &Options::microphoneWantedChanged);
+}
+
 void Options::setStatisticsWanted(bool wanted) {
     setWanted(m_statisticsWanted, wanted, &Options::statisticsWantedChanged);
 }

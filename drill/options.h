@@ -10,7 +10,8 @@
 #include "exercise.h"
 
 // The user's choices: the instrument, the clef, the signs, the pitch bands,
-// the neck's orientation and whether the chord viewer and the sound are
+// the neck's orientation and whether the chord viewer, the sound and the
+// microphone are
 // wanted. The main window's menu marks and band boxes show exactly these;
 // whoever acts on a choice listens here.
 class Options : public QObject {
@@ -25,6 +26,7 @@ public:
     bool neckRotated() const { return m_neckRotated; }
     bool chordViewerWanted() const { return m_chordViewerWanted; }
     bool soundWanted() const { return m_soundWanted; }
+    bool microphoneWanted() const { return m_microphoneWanted; }
     // The additions: the statistics window, the saved history and the
     // practice of weak notes.
     bool statisticsWanted() const { return m_statisticsWanted; }
@@ -46,6 +48,7 @@ public:
     void setNeckRotated(bool rotated);
     void setChordViewerWanted(bool wanted);
     void setSoundWanted(bool wanted);
+    void setMicrophoneWanted(bool wanted);
     void setStatisticsWanted(bool wanted);
     void setSavingWanted(bool wanted);
     void setWeakNotesWanted(bool wanted);
@@ -61,6 +64,7 @@ signals:
     void neckRotatedChanged(bool rotated);
     void chordViewerWantedChanged(bool wanted);
     void soundWantedChanged(bool wanted);
+    void microphoneWantedChanged(bool wanted);
     void statisticsWantedChanged(bool wanted);
     void savingWantedChanged(bool wanted);
     void weakNotesWantedChanged(bool wanted);
@@ -78,6 +82,7 @@ private:
     bool m_neckRotated = false;
     bool m_chordViewerWanted = false;
     bool m_soundWanted = false;
+    bool m_microphoneWanted = false;
     bool m_statisticsWanted = false;
     bool m_savingWanted = false;
     bool m_weakNotesWanted = false;

@@ -46,7 +46,7 @@ public:
     void pluck(int note);
     void strum(const std::vector<int>& notes);
 
-    // Sees every note-on and note-off as it is sent (for tests).
+    // Sees every note-on and note-off as it is sent.
     void setNoteObserver(std::function<void(const NoteEvent&)> observer);
 
     // Timer ticks: the strum's next string, the notes whose time is up, and

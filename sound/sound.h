@@ -43,7 +43,7 @@ public:
     void strum(const GuitarFingering& fingering);
 
     bool isOutputOpen() const { return m_output->isOpen(); }
-    // Sees every note-on and note-off as it is sent (for tests).
+    // Sees every note-on and note-off as it is sent.
     void setNoteObserver(std::function<void(const NoteEvent&)> observer);
 
     // Timer ticks: the strum's next string, the notes whose time is up, and

@@ -173,6 +173,10 @@ More in the manual page: man klangvik
         <source>Gitarrhals</source>
         <translation>Guitar neck</translation>
     </message>
+    <message>
+        <source>Mikrofonnivå</source>
+        <translation>Microphone level</translation>
+    </message>
 </context>
 <context>
     <name>FrmKlavier</name>
@@ -386,6 +390,10 @@ More in the manual page: man klangvik
         <source>Meny</source>
         <translation>Menu</translation>
     </message>
+    <message>
+        <source>&amp;Mikrofon</source>
+        <translation>&amp;Microphone</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -396,6 +404,25 @@ More in the manual page: man klangvik
     <message>
         <source>Nej</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Microphone</name>
+    <message>
+        <source>Mikrofon</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Mikrofonen kunde inte slås på: ingen ljudingång hittades.</source>
+        <translation>The microphone could not be turned on: no sound input was found.</translation>
+    </message>
+    <message>
+        <source>Mikrofonen kunde inte slås på: ljudsystemet nekade programmet att spela in.</source>
+        <translation>The microphone could not be turned on: the sound system refused to let the program record.</translation>
+    </message>
+    <message>
+        <source>Mikrofonen stängdes av: ljudingången slutade fungera.</source>
+        <translation>The microphone was turned off: the sound input stopped working.</translation>
     </message>
 </context>
 <context>

@@ -21,14 +21,14 @@ from test_statusnotifier import WATCHER, SEPARATOR, StatusNotifierIcon, shown_en
 
 SWEDISH = {
     "menu": ["&Starta om", "Ackord&visaren", "&Instrument", "&Klaver", "&Förtecken",
-             "S&tatistik", "S&para framsteg", "Öva svaga t&oner", "&Ljud", "&Dölj", "&Avsluta"],
+             "S&tatistik", "S&para framsteg", "Öva svaga t&oner", "&Ljud", "&Mikrofon", "&Dölj", "&Avsluta"],
     "instruments": ["&Gitarr", "&Piano", "&Notnamn"],
     "result": "Resultat",
     "about": "Om Klangvik 1.4",
 }
 ENGLISH = {
     "menu": ["&Restart", "&Chord viewer", "&Instrument", "C&lef", "&Accidentals",
-             "S&tatistics", "Save &progress", "Practise &weak notes", "&Sound", "&Hide", "E&xit"],
+             "S&tatistics", "Save &progress", "Practise &weak notes", "&Sound", "&Microphone", "&Hide", "E&xit"],
     "instruments": ["&Guitar", "&Piano", "&Note names"],
     "result": "Result",
     "about": "About Klangvik 1.4",

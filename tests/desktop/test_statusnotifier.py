@@ -35,7 +35,8 @@ def command_menu(instrument):
              ("&Klaver", [("&Båda", True), ("&G-Klav", False), ("&F-Klav", False)]),
              ("&Förtecken", [("&Korsförtecken", False), ("&B-Förtecken", False)])]
             + rotate + [("S&tatistik", False), ("S&para framsteg", False),
-                        ("Öva svaga t&oner", False), ("&Ljud", False), ("&Dölj", None), SEPARATOR,
+                        ("Öva svaga t&oner", False), ("&Ljud", False), ("&Mikrofon", False),
+                        ("&Dölj", None), SEPARATOR,
                         ("&Avsluta", None)])
 
 

@@ -169,14 +169,16 @@ TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions) {
     EXPECT_EQ(captions,
               (QStringList{"&Starta om", "Ackord&visaren", "&Instrument", "&Klaver", "&Förtecken",
                            "&Rotera gitarr", "S&tatistik", "S&para framsteg", "Öva svaga t&oner",
-                           "&Ljud", "&Dölj", "-", "&Avsluta"}));
-    // Sound and the additions are off at every start.
-    for (QAction* addition : {entry(form, "mnuFileLjud"), entry(form, "mnuFileStatistik"),
-                              entry(form, "mnuFileSpara"), entry(form, "mnuFileSvaga")}) {
+                           "&Ljud", "&Mikrofon", "&Dölj", "-", "&Avsluta"}));
+    // Sound, the microphone and the additions are off at every start.
+    for (QAction* addition : {entry(form, "mnuFileLjud"), entry(form, "mnuFileMikrofon"),
+                              entry(form, "mnuFileStatistik"), entry(form, "mnuFileSpara"),
+                              entry(form, "mnuFileSvaga")}) {
         EXPECT_TRUE(addition->isCheckable());
         EXPECT_FALSE(addition->isChecked());
     }
     EXPECT_FALSE(form.options().soundWanted());
+    EXPECT_FALSE(form.options().microphoneWanted());
     auto texts = [](QMenu* menu) {
         QStringList list;
         for (QAction* a : menu->actions())
