@@ -3,6 +3,7 @@
 
 #include "staff.h"
 
+#include <cmath>
 #include <set>
 
 std::vector<int> ledgerStrokeHeights(int firstY, Direction direction, int step) {
@@ -48,6 +49,82 @@ std::vector<int> ledgerLinesFor(ClefMode mode, int step) {
                 draw(86, Direction::Up);
             }
             break;
+        case ClefMode::Alto:
+        case ClefMode::Tenor: {
+            // One staff of five lines, every 8 px down from its top line.
+            const int topLine = mode == ClefMode::Alto ? AltoTopLineY : TenorTopLineY;
+            if (lineHeight(step) < topLine)
+                draw(topLine - 8, Direction::Up);
+            if (lineHeight(step) > topLine + 32)
+                draw(topLine + 40, Direction::Down);
+            break;
+        }
     }
     return {lines.begin(), lines.end()};
+}
+
+namespace {
+// Where bar 0 would begin without a signature: a bar's width left of the
+// first bar line.
+constexpr int FirstBarLeft = 82;
+constexpr int BarWidth = 76;
+constexpr int NoteOffset = 10, NoteSpacing = 16;  // within a bar, without a signature
+
+double barWidthAfter(int signatureWidth) {
+    return (StaffRight - FirstBarLeft - signatureWidth) / 4.0;
+}
+}  // namespace
+
+int signatureWidth(Key key) {
+    return std::abs(key.signs) * (key.signs > 0 ? SharpAdvance : FlatAdvance);
+}
+
+int noteLeftAfter(int signatureWidth, int note) {
+    const int barIndex = note / 4;
+    const int place = note % 4;
+    const double bar = barWidthAfter(signatureWidth);
+    const double inBar = (NoteOffset + NoteSpacing * place) * bar / BarWidth;
+    return int(std::lround(FirstBarLeft + signatureWidth + bar * barIndex + inBar));
+}
+
+int barLineX(int signatureWidth, int bar) {
+    return int(
+        std::lround(FirstBarLeft + signatureWidth + barWidthAfter(signatureWidth) * (bar + 1)));
+}
+
+std::vector<PlacedSign> signatureSigns(Key key, ClefMode mode) {
+    const Accidental sign = key.signs > 0 ? Accidental::Sharp : Accidental::Flat;
+    const int advance = key.signs > 0 ? SharpAdvance : FlatAdvance;
+    std::vector<PlacedSign> signs;
+    for (const Clef clef : clefsOf(mode)) {
+        int x = SignatureLeft;
+        for (const int step : signatureSteps(key, clef)) {
+            signs.push_back({sign, QPointF(x, signHeight(step))});
+            x += advance;
+        }
+    }
+    return signs;
+}
+
+QPointF inlineSignPos(int noteLeft, int step, Accidental sign) {
+    const int width = sign == Accidental::Sharp  ? SharpWidth
+                      : sign == Accidental::Flat ? FlatWidth
+                                                 : NaturalWidth;
+    return {double(noteLeft - SignGap - width), signHeight(step)};
+}
+
+StaffSpan staffSpanOf(ClefMode mode) {
+    switch (mode) {
+        case ClefMode::Both:
+            return {lineHeight(6), lineHeight(26)};
+        case ClefMode::Treble:
+            return {lineHeight(6), lineHeight(14)};
+        case ClefMode::Bass:
+            return {lineHeight(18), lineHeight(26)};
+        case ClefMode::Alto:
+            return {AltoTopLineY, AltoTopLineY + 32};
+        case ClefMode::Tenor:
+            break;
+    }
+    return {TenorTopLineY, TenorTopLineY + 32};
 }

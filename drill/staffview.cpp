@@ -20,16 +20,35 @@ const QColor NoteGreen(0, 255, 0);
 const QColor NoteRed(255, 0, 0);
 
 // The staff pictures by clef mode, and where they stand.
+// An open picture has no bar lines but the first: they are drawn where the
+// key signature leaves them.
 struct StaffPicture {
     ClefMode clef;
+    bool open;
     const char* name;
     const char* asset;
     QPoint at;
 };
 constexpr StaffPicture StaffPictures[] = {
-    {ClefMode::Both, "ImageBoth", "staff_both.png", {52, 44}},
-    {ClefMode::Treble, "ImageGKlav", "staff_gklav.png", {52, 44}},
-    {ClefMode::Bass, "ImageFKlav", "staff_fklav.png", {52, 100}}};
+    {ClefMode::Both, false, "ImageBoth", "staff_both.png", {52, 44}},
+    {ClefMode::Treble, false, "ImageGKlav", "staff_gklav.png", {52, 44}},
+    {ClefMode::Bass, false, "ImageFKlav", "staff_fklav.png", {52, 100}},
+    {ClefMode::Both, true, "ImageBothOpen", "staff_both_open.png", {52, 44}},
+    {ClefMode::Treble, true, "ImageGKlavOpen", "staff_gklav_open.png", {52, 44}},
+    {ClefMode::Bass, true, "ImageFKlavOpen", "staff_fklav_open.png", {52, 100}},
+    {ClefMode::Alto, true, "ImageAltklav", "staff_alto.png", {52, 76}},
+    {ClefMode::Tenor, true, "ImageTenorklav", "staff_tenor.png", {52, 76}}};
+
+// The pictures with bar lines serve C major on the staves they exist for.
+bool opensStaff(ClefMode clef, Key key) {
+    return key != Key{} || clef == ClefMode::Alto || clef == ClefMode::Tenor;
+}
+
+SignGlyph glyphOf(Accidental sign) {
+    return sign == Accidental::Sharp  ? SignGlyph::Sharp
+           : sign == Accidental::Flat ? SignGlyph::Flat
+                                      : SignGlyph::Natural;
+}
 
 QLabel* signLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -46,6 +65,8 @@ StaffView::StaffView(const Round& round, const Options& options, QWidget* parent
     : QWidget(parent), m_round(round), m_options(options) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(parent->rect());
+    // The notes are a list, named by the key they are read in.
+    setAccessibleRole(this, QAccessible::List);
     for (size_t k = 0; k < m_staves.size(); ++k) {
         const StaffPicture& staff = StaffPictures[k];
         m_staves[k] = new QLabel(this);
@@ -57,6 +78,7 @@ StaffView::StaffView(const Round& round, const Options& options, QWidget* parent
     showClef();
     // Every ledger line is drawn over the staff picture, beneath the signs and notes.
     m_ledgerLines = new LedgerLayer(m_strokes, this);
+    m_marks = new MarksLayer(m_barLines, m_signs, this);
     for (int i = 0; i < NotesPerExercise; ++i) {
         m_sharps[i] = signLabel(this, QStringLiteral("#"));
         m_sharps[i]->setObjectName(QStringLiteral("Korsfortecken%1").arg(i));
@@ -83,33 +105,55 @@ bool StaffView::isNoteBlinking() const {
 }
 
 void StaffView::showClef() {
+    const ClefMode clef = m_options.clef();
+    const bool open = opensStaff(clef, m_round.exercise().key());
     for (size_t k = 0; k < m_staves.size(); ++k)
-        m_staves[k]->setVisible(StaffPictures[k].clef == m_options.clef());
+        m_staves[k]->setVisible(StaffPictures[k].clef == clef && StaffPictures[k].open == open);
 }
 
 void StaffView::showNotes() {
+    const Exercise& exercise = m_round.exercise();
+    const Key key = exercise.key();
+    showClef();
     m_strokes.clear();
+    m_barLines.clear();
+    m_signs = signatureSigns(key, m_options.clef());
+    if (opensStaff(m_options.clef(), key)) {
+        const StaffSpan staff = staffSpanOf(m_options.clef());
+        for (int bar = 0; bar < 4; ++bar)
+            m_barLines.emplace_back(barLineX(signatureWidth(key), bar), staff.top, 1,
+                                    staff.bottom + 1 - staff.top);
+    }
+    const std::vector<Accidental> written =
+        accidentalsOf(key, std::span(&exercise.note(0), NotesPerExercise), 4);
     for (int i = 0; i < NotesPerExercise; ++i)
-        placeNote(i, m_round.exercise().note(i));
+        placeNote(i, exercise.note(i), written[size_t(i)]);
+    setAccessibleName(tr("Notsystem i %1").arg(keyCaption(key).remove(u'&')));
     nameNotes();
     m_ledgerLines->update();
+    m_marks->update();
     if (!m_blink->isActive())
         m_blink->start();
 }
 
-void StaffView::placeNote(int note, const WrittenNote& drawn) {
-    const int left = noteLeft(note);
+void StaffView::placeNote(int note, const WrittenNote& drawn, Accidental written) {
+    const Key key = m_round.exercise().key();
+    const int left = noteLeftAfter(signatureWidth(key), note);
     m_notes[note]->move(left, noteTop(drawn.step));
     m_notes[note]->setFillColor(NoteBlack);
 
     for (int y : ledgerLinesFor(m_options.clef(), drawn.step))
         m_strokes.push_back(ledgerStroke(left, y));
 
+    // C major writes its signs as letters, every other key in music signs.
+    const bool letters = key == Key{};
     const QPoint head(left, noteTop(drawn.step));
     m_sharps[note]->move(signLabelPos(head, Sign::Sharp));
-    m_sharps[note]->setVisible(drawn.sign == Sign::Sharp);
+    m_sharps[note]->setVisible(letters && written == Accidental::Sharp);
     m_flats[note]->move(signLabelPos(head, Sign::Flat));
-    m_flats[note]->setVisible(drawn.sign == Sign::Flat);
+    m_flats[note]->setVisible(letters && written == Accidental::Flat);
+    if (!letters && written != Accidental::None)
+        m_signs.push_back({written, inlineSignPos(left, drawn.step, written)});
 }
 
 void StaffView::scoreNote(const Verdict& verdict) {
@@ -119,8 +163,8 @@ void StaffView::scoreNote(const Verdict& verdict) {
         m_blink->stop();
 }
 
-// "Ton 3 av 16: G4, rätt": each note by its place, its pitch as written and
-// how it stands in the round.
+// "Ton 3 av 16: F♯5, rätt": each note by its place, its pitch as read in
+// the key and how it stands in the round.
 void StaffView::nameNotes() {
     const Exercise& exercise = m_round.exercise();
     for (int i = 0; i < NotesPerExercise; ++i) {
@@ -144,6 +188,21 @@ void StaffView::timerNotBlink_Timer() {
         return;
     CircleShape* note = m_notes[exercise.noteIndex()];
     note->setFillColor(note->fillColor() == NoteBlack ? NoteWhite : NoteBlack);
+}
+
+StaffView::MarksLayer::MarksLayer(const std::vector<QRect>& barLines,
+                                  const std::vector<PlacedSign>& signs, QWidget* parent)
+    : QWidget(parent), m_barLines(barLines), m_signs(signs) {
+    setGeometry(parent->rect());
+}
+
+void StaffView::MarksLayer::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (const QRect& line : m_barLines)
+        painter.fillRect(line, Qt::black);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const PlacedSign& sign : m_signs)
+        painter.fillPath(signOutline(glyphOf(sign.sign)).translated(sign.at), Qt::black);
 }
 
 StaffView::LedgerLayer::LedgerLayer(const std::vector<LedgerStroke>& strokes, QWidget* parent)

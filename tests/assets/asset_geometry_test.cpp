@@ -43,12 +43,23 @@ struct Size {
 
 TEST(AssetSizes, EveryPictureHasItsSizeAndADoubleOne) {
     const Size withDouble[] = {
-        {"staff_both", 335, 91},  {"staff_gklav", 335, 57},
-        {"staff_fklav", 335, 35}, {"menu", 80, 22},
-        {"title", 77, 17},        {"ackord_title", 77, 17},
-        {"help", 19, 19},         {"ok", 80, 22},
-        {"gitarr", 380, 100},     {"statistik_title", 77, 17},
-        {"chords_title", 77, 17}, {"statistics_title", 77, 17},
+        {"staff_both", 335, 91},
+        {"staff_gklav", 335, 57},
+        {"staff_fklav", 335, 35},
+        {"menu", 80, 22},
+        {"title", 77, 17},
+        {"ackord_title", 77, 17},
+        {"help", 19, 19},
+        {"ok", 80, 22},
+        {"gitarr", 380, 100},
+        {"statistik_title", 77, 17},
+        {"chords_title", 77, 17},
+        {"statistics_title", 77, 17},
+        {"staff_both_open", 335, 91},
+        {"staff_gklav_open", 335, 57},
+        {"staff_fklav_open", 335, 35},
+        {"staff_alto", 335, 35},
+        {"staff_tenor", 335, 43},
     };
     for (const Size& s : withDouble) {
         SCOPED_TRACE(s.name);
@@ -305,3 +316,46 @@ TEST(GuitarNeck, FretboardRowsAndColumnsAreExact) {
 }
 
 }  // namespace
+
+// The open staves are the barred ones without the bar lines after the first;
+// the C-clef staves have their five lines where the notes of their pitches stand.
+TEST(StaffPictures, OpenStavesLackOnlyTheLaterBarLines) {
+    for (const char* stem : {"staff_both", "staff_gklav", "staff_fklav"}) {
+        SCOPED_TRACE(stem);
+        const QImage barred = load((std::string(stem) + ".png").c_str());
+        const QImage open = load((std::string(stem) + "_open.png").c_str());
+        ASSERT_EQ(open.size(), barred.size());
+        int differing = 0;
+        for (int y = 0; y < open.height(); ++y)
+            for (int x = 0; x < open.width(); ++x) {
+                if (open.pixel(x, y) == barred.pixel(x, y))
+                    continue;
+                ++differing;
+                EXPECT_NE(std::find(std::begin(BarColumns) + 1, std::end(BarColumns), x),
+                          std::end(BarColumns))
+                    << where(x, y);
+            }
+        EXPECT_GT(differing, 0);
+    }
+    const struct {
+        const char* file;
+        int top;
+        int firstLine;
+    } cStaves[] = {{"staff_alto.png", 76, 78}, {"staff_tenor.png", 76, 86}};
+    for (const auto& staff : cStaves) {
+        SCOPED_TRACE(staff.file);
+        const QImage image = load(staff.file);
+        const QRgb black = qRgb(0, 0, 0);
+        for (int line = 0; line < 5; ++line) {
+            const int row = staff.firstLine + 8 * line - staff.top;
+            for (int x = 0; x < image.width(); ++x)
+                EXPECT_EQ(image.pixel(x, row), black) << where(x, row);
+        }
+        // Between the lines only the first bar line and the clef.
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 30; x < image.width(); ++x)
+                if ((y + staff.top - staff.firstLine) % 8 != 0) {
+                    EXPECT_NE(image.pixel(x, y), black) << where(x, y);
+                }
+    }
+}

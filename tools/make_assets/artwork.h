@@ -44,3 +44,4 @@ void makeStaffPictures(const QDir& folder);
 void makeButtons(const QDir& folder);
 void makeGuitarNeck(const QDir& folder);
 void makeIcons(const QDir& folder);
+void makeSignOutlines(const QDir& folder);

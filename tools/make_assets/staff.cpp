@@ -8,6 +8,7 @@
 // pictures; a picture row is its window row minus the picture's top.
 
 #include <QPainter>
+#include <cmath>
 #include <stdexcept>
 
 #include "artwork.h"
@@ -19,6 +20,11 @@ constexpr int PictureWidth = 335;
 constexpr int BarColumns[] = {0, 106, 182, 258, 334};  // picture columns
 constexpr int TrebleLines[] = {54, 62, 70, 78, 86};
 constexpr int BassLines[] = {102, 110, 118, 126, 134};
+// The C-clef staves: the alto clef's middle line and the tenor clef's fourth
+// are middle C, at the height middle C has on the window.
+constexpr int AltoLines[] = {78, 86, 94, 102, 110};
+constexpr int TenorLines[] = {86, 94, 102, 110, 118};
+constexpr int MiddleCLine = 94;
 
 // A block of window pixels, both ends included.
 struct Box {
@@ -35,8 +41,12 @@ const QRgb Black = qRgb(0, 0, 0);
 // and the bass clef's dots lie above and below y = -644.5.
 constexpr char32_t TrebleClef = 0x1D11E;
 constexpr char32_t BassClef = 0x1D122;
+constexpr char32_t CClef = 0x1D121;
 constexpr double TrebleGLine = -256.0;
 constexpr double BassDotsMiddle = -644.5;
+// The staff glyph is four staff spaces high.
+constexpr double StaffSpaceUnits = 250.0;
+constexpr double StaffSpace = 8.0;  // window pixels
 
 // The treble clef as wide as its box, its curl centred on the G line.
 QPainterPath trebleClefOutline() {
@@ -63,6 +73,26 @@ QPainterPath bassClefOutline() {
     t.scale(size, size);
     t.translate(-bounds.left(), -BassDotsMiddle);
     return t.map(glyph);
+}
+
+// The C clef at the staff's own size, its middle on the line of middle C and
+// its left aligned with the other clefs.
+QPainterPath cClefOutline() {
+    const QPainterPath glyph = artwork::glyphOutline(artwork::NotoMusicFile, CClef);
+    const QRectF bounds = glyph.boundingRect();
+    const double size = StaffSpace / StaffSpaceUnits;
+    QTransform t;
+    t.translate(TrebleClefBox.left, MiddleCLine + 0.5);
+    t.scale(size, size);
+    t.translate(-bounds.left(), -bounds.center().y());
+    return t.map(glyph);
+}
+
+// The smallest block of window pixels that holds an outline.
+Box boxOf(const QPainterPath& outline) {
+    const QRectF r = outline.boundingRect();
+    return {int(std::floor(r.left())), int(std::floor(r.top())), int(std::ceil(r.right())) - 1,
+            int(std::ceil(r.bottom())) - 1};
 }
 
 // How much of a pixel the clef must cover to turn it black, out of 255. A
@@ -92,22 +122,37 @@ QImage clefMask(const QPainterPath& outline, Box box, int scale) {
     return mask;
 }
 
+enum class CStaff { None, Alto, Tenor };
+
+// A picture with its bar lines, or open: only the line that begins the staff,
+// the other bar lines left to the window to place after a key signature.
 struct StaffPicture {
     const char* name;
     int top;
     int height;
     bool treble;
     bool bass;
+    CStaff cStaff;
+    bool barLines;
 };
 
 constexpr StaffPicture Pictures[] = {
-    {"staff_both", 44, 91, true, true},
-    {"staff_gklav", 44, 57, true, false},
-    {"staff_fklav", 100, 35, false, true},
+    {"staff_both", 44, 91, true, true, CStaff::None, true},
+    {"staff_gklav", 44, 57, true, false, CStaff::None, true},
+    {"staff_fklav", 100, 35, false, true, CStaff::None, true},
+    {"staff_both_open", 44, 91, true, true, CStaff::None, false},
+    {"staff_gklav_open", 44, 57, true, false, CStaff::None, false},
+    {"staff_fklav_open", 100, 35, false, true, CStaff::None, false},
+    {"staff_alto", 76, 35, false, false, CStaff::Alto, false},
+    {"staff_tenor", 76, 43, false, false, CStaff::Tenor, false},
 };
 
-QImage drawStaff(const StaffPicture& picture, int scale, const QImage& trebleMask,
-                 const QImage& bassMask) {
+struct Masks {
+    QImage treble, bass, cClef;
+    Box cClefBox;
+};
+
+QImage drawStaff(const StaffPicture& picture, int scale, const Masks& masks) {
     QImage image(PictureWidth * scale, picture.height * scale, QImage::Format_RGB32);
     image.fill(Blue);
     auto paint = [&](int left, int top, int width, int height) {
@@ -124,20 +169,27 @@ QImage drawStaff(const StaffPicture& picture, int scale, const QImage& trebleMas
                     image.setPixel(left + x, top + y, Black);
     };
 
-    const int firstLine = picture.treble ? TrebleLines[0] : BassLines[0];
-    const int lastLine = picture.bass ? BassLines[4] : TrebleLines[4];
+    const int* cLines = picture.cStaff == CStaff::Alto ? AltoLines : TenorLines;
+    const int firstLine = picture.treble ? TrebleLines[0] : picture.bass ? BassLines[0] : cLines[0];
+    const int lastLine = picture.bass ? BassLines[4] : picture.treble ? TrebleLines[4] : cLines[4];
     if (picture.treble)
         for (int row : TrebleLines)
             paint(0, row - picture.top, PictureWidth, 1);
     if (picture.bass)
         for (int row : BassLines)
             paint(0, row - picture.top, PictureWidth, 1);
+    if (picture.cStaff != CStaff::None)
+        for (int k = 0; k < 5; ++k)
+            paint(0, cLines[k] - picture.top, PictureWidth, 1);
     for (int column : BarColumns)
-        paint(column, firstLine - picture.top, 1, lastLine + 1 - firstLine);
+        if (column == 0 || picture.barLines)
+            paint(column, firstLine - picture.top, 1, lastLine + 1 - firstLine);
     if (picture.treble)
-        stamp(trebleMask, TrebleClefBox);
+        stamp(masks.treble, TrebleClefBox);
     if (picture.bass)
-        stamp(bassMask, BassClefBox);
+        stamp(masks.bass, BassClefBox);
+    if (picture.cStaff != CStaff::None)
+        stamp(masks.cClef, masks.cClefBox);
 
     // Stored with a two-entry palette: the file cannot hold a third colour.
     return image.convertToFormat(QImage::Format_Indexed8, {Blue, Black}, Qt::ThresholdDither);
@@ -148,13 +200,15 @@ QImage drawStaff(const StaffPicture& picture, int scale, const QImage& trebleMas
 void makeStaffPictures(const QDir& folder) {
     const QPainterPath treble = trebleClefOutline();
     const QPainterPath bass = bassClefOutline();
+    const QPainterPath cClef = cClefOutline();
     for (int scale : {1, 2}) {
-        const QImage trebleMask = clefMask(treble, TrebleClefBox, scale);
-        const QImage bassMask = clefMask(bass, BassClefBox, scale);
+        Masks masks{clefMask(treble, TrebleClefBox, scale), clefMask(bass, BassClefBox, scale),
+                    QImage(), boxOf(cClef)};
+        masks.cClef = clefMask(cClef, masks.cClefBox, scale);
         for (const StaffPicture& picture : Pictures) {
             const QString name = QString::fromLatin1(picture.name) +
                                  (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
-            artwork::savePng(drawStaff(picture, scale, trebleMask, bassMask), folder, name);
+            artwork::savePng(drawStaff(picture, scale, masks), folder, name);
         }
     }
 }
