@@ -136,14 +136,25 @@ void SavedProgress::restoreChoices() {
         if (options.bandShown(band) && !saved.bands[size_t(band)])
             options.setBandChecked(band, false);
     options.setWeakNotesWanted(saved.weakNotes);
+    if (saved.randomKey)
+        options.setRandomKey(true);
+    else if (saved.key != options.key())
+        options.chooseKey(saved.key);
 }
 
 void SavedProgress::saveChoices() {
     if (m_restoring || !m_main.options().savingWanted())
         return;
     const Options& options = m_main.options();
-    SavedChoices choices{options.instrument(), options.clef(),        options.sharps(),
-                         options.flats(),      options.neckRotated(), options.weakNotesWanted()};
+    SavedChoices choices{options.instrument(),
+                         options.clef(),
+                         options.sharps(),
+                         options.flats(),
+                         options.neckRotated(),
+                         options.weakNotesWanted(),
+                         {},
+                         options.key(),
+                         options.randomKey()};
     for (int band = 0; band < BandCount; ++band)
         choices.bands[size_t(band)] = options.bandChecked(band);
     if (const QString error = writeChoices(m_choicesPath, choices); !error.isEmpty())

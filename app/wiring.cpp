@@ -121,6 +121,7 @@ void wireSavedProgress(FrmHuvud& main, SavedProgress& saved, StatisticsViewer& s
     QObject::connect(&options, &Options::instrumentChosen, &saved, &SavedProgress::saveChoices);
     QObject::connect(&options, &Options::clefChosen, &saved, &SavedProgress::saveChoices);
     QObject::connect(&options, &Options::signsChanged, &saved, &SavedProgress::saveChoices);
+    QObject::connect(&options, &Options::keyChosen, &saved, &SavedProgress::saveChoices);
     QObject::connect(&options, &Options::bandsChanged, &saved, &SavedProgress::saveChoices);
     QObject::connect(&options, &Options::neckRotatedChanged, &saved, &SavedProgress::saveChoices);
     QObject::connect(&options, &Options::weakNotesWantedChanged, &saved,

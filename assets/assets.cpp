@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <iterator>
+#include <span>
 #include <vector>
+
+#include "signoutlines.h"
 
 namespace {
 
@@ -59,4 +62,44 @@ QIcon programIcon() {
 }
 QIcon trayIcon() {
     return iconFrom(QStringLiteral("notes"));
+}
+
+namespace {
+QPainterPath pathOf(std::span<const OutlinePoint> points) {
+    QPainterPath path;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const OutlinePoint& p = points[i];
+        switch (p.kind) {
+            case 'M':
+                path.moveTo(p.x, p.y);
+                break;
+            case 'L':
+                path.lineTo(p.x, p.y);
+                break;
+            case 'C':
+                path.cubicTo(p.x, p.y, points[i + 1].x, points[i + 1].y, points[i + 2].x,
+                             points[i + 2].y);
+                i += 2;
+                break;
+            default:
+                break;
+        }
+    }
+    return path;
+}
+}  // namespace
+
+QPainterPath signOutline(SignGlyph sign) {
+    static const QPainterPath sharp = pathOf(SharpOutline);
+    static const QPainterPath flat = pathOf(FlatOutline);
+    static const QPainterPath natural = pathOf(NaturalOutline);
+    switch (sign) {
+        case SignGlyph::Sharp:
+            return sharp;
+        case SignGlyph::Flat:
+            return flat;
+        case SignGlyph::Natural:
+            break;
+    }
+    return natural;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QString>
 
@@ -17,3 +18,9 @@ QPixmap assetPixmap(const QString& name);
 // The main window's icon and the tray icon, with every size there is.
 QIcon programIcon();
 QIcon trayIcon();
+
+// The music signs, from the outlines in signoutlines.h: in window pixels, x
+// from the sign's left edge and y from the middle of the line or space its
+// note stands on. Filled at any scale, they stay sharp.
+enum class SignGlyph { Sharp, Flat, Natural };
+QPainterPath signOutline(SignGlyph sign);

@@ -15,7 +15,7 @@ struct AnswerRecord {
     qint64 timeMs = 0;     // when it was given: UTC milliseconds since the epoch
     qint32 readingMs = 0;  // from the note becoming the one asked to the answer
     PitchCode asked = 0;
-    Sign askedSign = Sign::None;  // how the asked note was written on the staff
+    Sign askedSign = Sign::None;  // the asked pitch's sign as written (E♯ as F)
     // A pitch from the piano, the neck or a MIDI keyboard; with note names the
     // typed character instead (typed != 0).
     PitchCode answered = 0;

@@ -29,42 +29,41 @@ StepRange drawnSteps(bool guitar) {
 }
 
 bool signAllowed(const DrawRules& rules, int step, Sign sign) {
-    if (!takesSign({step, sign}))
-        return false;
-    const StepRange range = drawnSteps(rules.guitar);
-    switch (sign) {
-        case Sign::None:
-            return true;
-        // On the guitar, C6 sharp and E3 flat would fall off the neck.
-        case Sign::Sharp:
-            return rules.sharps && !(rules.guitar && step == range.first);
-        case Sign::Flat:
-            return rules.flats && !(rules.guitar && step == range.last);
-    }
-    return false;
+    const WrittenNote note{step, sign};
+    const bool allowed = note == noteInKey(rules.key, step) ||
+                         (rules.sharps && raisedInKey(rules.key, step) == note) ||
+                         (rules.flats && loweredInKey(rules.key, step) == note);
+    // On the guitar, C6 sharp and E3 flat would fall off the neck.
+    constexpr WrittenRange neck = guitarWrittenRange();
+    return allowed &&
+           (!rules.guitar || (codeOf(note) >= neck.lowest && codeOf(note) <= neck.highest));
 }
 
 namespace {
+// A step of a checked band whose note in the key is on the instrument.
 int drawStep(const DrawRules& rules, const RandomSource& random) {
     const StepRange range = drawnSteps(rules.guitar);
     const int count = range.last - range.first + 1;
     for (;;) {
         const int step = int(std::floor(count * random() + range.first));
-        if (rules.bandChecked[bandOfStep(step)])
+        if (rules.bandChecked[bandOfStep(step)] &&
+            signAllowed(rules, step, keySignOf(rules.key, step)))
             return step;
     }
 }
 }  // namespace
 
 WrittenNote drawNote(const DrawRules& rules, const RandomSource& random) {
-    WrittenNote note{drawStep(rules, random)};
+    const int step = drawStep(rules, random);
     // The sign is drawn for every note, allowed or not.
     const int t = int(std::floor(4 * random()));
-    if (t == 0 && signAllowed(rules, note.step, Sign::Sharp))
-        note.sign = Sign::Sharp;
-    else if (t == 1 && signAllowed(rules, note.step, Sign::Flat))
-        note.sign = Sign::Flat;
-    return note;
+    const std::optional<WrittenNote> raised = raisedInKey(rules.key, step);
+    const std::optional<WrittenNote> lowered = loweredInKey(rules.key, step);
+    if (t == 0 && raised && signAllowed(rules, step, raised->sign))
+        return *raised;
+    if (t == 1 && lowered && signAllowed(rules, step, lowered->sign))
+        return *lowered;
+    return noteInKey(rules.key, step);
 }
 
 bool mustStayChecked(const std::array<bool, BandCount>& checked,
@@ -94,6 +93,7 @@ void Exercise::start(const DrawRules& rules) {
         for (WrittenNote& note : m_notes)
             note = drawNote(rules, m_random);
     }
+    m_key = rules.key;
     m_noteIndex = 0;
     m_errorCount = 0;
     m_reading.start();
@@ -104,11 +104,12 @@ Verdict Exercise::answer(PitchCode given) {
 }
 
 Verdict Exercise::answerName(const QString& name) {
-    return record(isNameOf(name, asked()));
+    return record(isNameOf(name, codeOfStep(m_notes[m_noteIndex].step)));
 }
 
 Verdict Exercise::record(bool correct) {
-    Verdict verdict{correct, asked(), m_noteIndex, false, m_reading.elapsedMs()};
+    Verdict verdict{
+        correct, asked(), m_noteIndex, false, m_reading.elapsedMs(), m_notes[m_noteIndex]};
     if (!correct)
         ++m_errorCount;
     ++m_noteIndex;

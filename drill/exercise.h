@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "key.h"
 #include "readingclock.h"
 #include "writtennote.h"
 
@@ -27,6 +28,7 @@ using RandomSource = std::function<double()>;
 RandomSource clockSeededRandom();
 
 struct DrawRules {
+    Key key;
     bool guitar = false;
     bool sharps = false;
     bool flats = false;
@@ -39,13 +41,14 @@ struct StepRange {
 };
 StepRange drawnSteps(bool guitar);
 
-// Whether the sign draw may put the sign on a note at the step: sharps and
-// flats where they are allowed and the letter takes them, and never one that
-// would fall off the guitar's neck. Sign::None is always allowed.
+// Whether a note at the step may sound with the sign (its letter's, as in
+// codeOf): the key's note always, the note raised or lowered from it where
+// sharps or flats are allowed, and never one that would fall off the guitar's
+// neck.
 bool signAllowed(const DrawRules& rules, int step, Sign sign);
 
 // One note of an exercise: a step from a checked band of the instrument's
-// range, then a sign where it is allowed and the letter takes it.
+// range, as the key has it or, where it is allowed, raised or lowered.
 WrittenNote drawNote(const DrawRules& rules, const RandomSource& random);
 
 // A band box may not leave every visible box unchecked.
@@ -62,6 +65,7 @@ struct Verdict {
     int note = 0;            // which of the sixteen notes was answered
     bool roundOver = false;  // it was the sixteenth
     qint64 readingMs = 0;    // how long the note was read before the answer
+    WrittenNote written;     // the note asked as it stands on the staff
 };
 
 // One exercise: sixteen notes asked from left to right, each answered once.
@@ -83,6 +87,8 @@ public:
     const RandomSource& random() const { return m_random; }
 
     const WrittenNote& note(int i) const { return m_notes[i]; }
+    // The key the notes are read in.
+    Key key() const { return m_key; }
     PitchCode pitchOf(int i) const { return codeOf(m_notes[i]); }
     PitchCode asked() const { return pitchOf(m_noteIndex); }
     qint16 noteIndex() const { return m_noteIndex; }
@@ -91,7 +97,8 @@ public:
 
     // A key or a fret of this pitch given for the note asked.
     Verdict answer(PitchCode given);
-    // A typed note name (upper case, H for B) for the note asked.
+    // A typed note name (upper case, H for B) for the note asked: the letter
+    // of its step, whatever sign the key or an accidental gives it.
     Verdict answerName(const QString& name);
 
     // While the main window is hidden, or a box or the menu is open, nothing
@@ -107,6 +114,7 @@ private:
 
     RandomSource m_random;
     Draw m_draw;
+    Key m_key;
     Notes m_notes{};
     qint16 m_noteIndex = 0;
     qint16 m_errorCount = 0;

@@ -49,8 +49,8 @@ FrmHuvud::FrmHuvud(RandomSource random, MsClock clock)
     connect(m_menu, &MainMenu::restartChosen, this, &FrmHuvud::NewExercise);
     connect(&m_round, &Round::finished, this, &FrmHuvud::showResult);
     connect(&m_options, &Options::instrumentChosen, this, &FrmHuvud::arrangeForInstrument);
-    // A clef or a sign chosen draws a new exercise for it.
-    for (auto chosen : {&Options::clefChosen, &Options::signsChanged})
+    // A clef, a sign or a key chosen draws a new exercise for it.
+    for (auto chosen : {&Options::clefChosen, &Options::signsChanged, &Options::keyChosen})
         connect(&m_options, chosen, this, [this] {
             showBands();
             NewExercise();
@@ -214,6 +214,7 @@ QWidget* FrmHuvud::noteNameBox() const {
 }
 
 void FrmHuvud::NewExercise() {
+    m_options.drawKey(m_round.exercise().random());
     m_round.start();
     setAnswerCaption(tr("Tryck på den bokstav som motsvarar rätt ton"));
     txtNotnamn->clear();

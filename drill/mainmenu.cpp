@@ -5,6 +5,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <algorithm>
 
 #include "arrangement.h"
 
@@ -27,6 +28,28 @@ QMenu* submenu(QMenu* menu, const char* name, const QString& caption) {
 
 }  // namespace
 
+QStringList withAccessLetters(QStringList captions) {
+    QString taken;
+    for (const QString& caption : captions) {
+        const qsizetype at = caption.indexOf(u'&');
+        if (at >= 0 && at + 1 < caption.size())
+            taken += caption[at + 1].toLower();
+    }
+    for (QString& caption : captions) {
+        if (caption.contains(u'&'))
+            continue;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            const QChar letter = caption[i].toLower();
+            if (caption[i].isLetter() && !taken.contains(letter)) {
+                taken += letter;
+                caption.insert(i, u'&');
+                break;
+            }
+        }
+    }
+    return captions;
+}
+
 MainMenu::MainMenu(Options& options, QWidget* parent) : QObject(parent), m_options(options) {
     build(parent);
     connect(&options, &Options::instrumentChosen, this, [this] {
@@ -35,7 +58,8 @@ MainMenu::MainMenu(Options& options, QWidget* parent) : QObject(parent), m_optio
         mnuFileFortecken->menuAction()->setVisible(shown.signsMenu);
         showOptions();
     });
-    for (auto changed : {&Options::clefChosen, &Options::signsChanged})
+    for (auto changed :
+         {&Options::clefChosen, &Options::signsChanged, &Options::keyChosen, &Options::keyDrawn})
         connect(&options, changed, this, &MainMenu::showOptions);
     for (auto wanted : {&Options::neckRotatedChanged, &Options::chordViewerWantedChanged,
                         &Options::soundWantedChanged, &Options::microphoneWantedChanged,
@@ -61,11 +85,28 @@ void MainMenu::build(QWidget* parent) {
     mnuFileClaveBoth = entry(mnuFileClave, "mnuFileClaveBoth", tr("&Båda"), true, true);
     mnuFileClaveGKlav = entry(mnuFileClave, "mnuFileClaveGKlav", tr("&G-Klav"), true);
     mnuFileClaveFKlav = entry(mnuFileClave, "mnuFileClaveFKlav", tr("&F-Klav"), true);
+    mnuFileClaveAlt = entry(mnuFileClave, "mnuFileClaveAlt", tr("&Altklav"), true);
+    mnuFileClaveTenor = entry(mnuFileClave, "mnuFileClaveTenor", tr("&Tenorklav"), true);
 
     mnuFileFortecken = submenu(mnuFile, "mnuFileFortecken", tr("&Förtecken"));
     mnuFileForteckenKors =
         entry(mnuFileFortecken, "mnuFileForteckenKors", tr("&Korsförtecken"), true);
     mnuFileForteckenB = entry(mnuFileFortecken, "mnuFileForteckenB", tr("&B-Förtecken"), true);
+
+    mnuFileTonart = submenu(mnuFile, "mnuFileTonart", tr("To&nart"));
+    QStringList keyCaptions;
+    for (int k = 0; k < KeyCount; ++k)
+        keyCaptions << keyCaption(keyAt(k));
+    keyCaptions << tr("&Slumpvis");
+    keyCaptions = withAccessLetters(keyCaptions);
+    auto* keyEntries = new QActionGroup(this);
+    for (int k = 0; k < KeyCount; ++k) {
+        mnuFileTonartKey[k] = entry(mnuFileTonart, "", keyCaptions[k], true, k == 0);
+        mnuFileTonartKey[k]->setObjectName(QStringLiteral("mnuFileTonart%1").arg(k));
+        keyEntries->addAction(mnuFileTonartKey[k]);
+    }
+    mnuFileTonart->addSeparator()->setObjectName(QStringLiteral("mnuFileTonartLine1"));
+    mnuFileTonartSlump = entry(mnuFileTonart, "mnuFileTonartSlump", keyCaptions.last(), true);
 
     mnuFileRotateGitarr = entry(mnuFile, "mnuFileRotateGitarr", tr("&Rotera gitarr"), true);
     mnuFileRotateGitarr->setVisible(false);
@@ -86,12 +127,14 @@ void MainMenu::build(QWidget* parent) {
     for (QAction* instrument : {mnuFileInsGitarr, mnuFileInsPiano, mnuFileInsNotnamn})
         instrumentEntries->addAction(instrument);
     auto* clefEntries = new QActionGroup(this);
-    for (QAction* clef : {mnuFileClaveBoth, mnuFileClaveGKlav, mnuFileClaveFKlav})
+    for (QAction* clef : {mnuFileClaveBoth, mnuFileClaveGKlav, mnuFileClaveFKlav, mnuFileClaveAlt,
+                          mnuFileClaveTenor})
         clefEntries->addAction(clef);
 
     // Qt sets an entry's mark as it is chosen; the options follow the mark.
     connect(mnuFile, &QMenu::aboutToShow, this, &MainMenu::opening);
-    for (QMenu* menu : {mnuFile, mnuFileInstrument, mnuFileClave, mnuFileFortecken}) {
+    for (QMenu* menu :
+         {mnuFile, mnuFileInstrument, mnuFileClave, mnuFileFortecken, mnuFileTonart}) {
         connect(menu, &QMenu::aboutToShow, this, [this] { emit openChanged(true); });
         connect(menu, &QMenu::aboutToHide, this, &MainMenu::menuClosing);
     }
@@ -104,11 +147,18 @@ void MainMenu::build(QWidget* parent) {
     connect(clefEntries, &QActionGroup::triggered, this, [this](QAction* chosen) {
         m_options.chooseClef(chosen == mnuFileClaveGKlav   ? ClefMode::Treble
                              : chosen == mnuFileClaveFKlav ? ClefMode::Bass
+                             : chosen == mnuFileClaveAlt   ? ClefMode::Alto
+                             : chosen == mnuFileClaveTenor ? ClefMode::Tenor
                                                            : ClefMode::Both);
+    });
+    connect(keyEntries, &QActionGroup::triggered, this, [this](QAction* chosen) {
+        const auto at = std::find(mnuFileTonartKey.begin(), mnuFileTonartKey.end(), chosen);
+        m_options.chooseKey(keyAt(int(at - mnuFileTonartKey.begin())));
     });
     Options* options = &m_options;
     connect(mnuFileForteckenKors, &QAction::triggered, options, &Options::setSharps);
     connect(mnuFileForteckenB, &QAction::triggered, options, &Options::setFlats);
+    connect(mnuFileTonartSlump, &QAction::triggered, options, &Options::setRandomKey);
     connect(mnuFileRotateGitarr, &QAction::triggered, options, &Options::setNeckRotated);
     connect(mnuFileShowackord, &QAction::triggered, options, &Options::setChordViewerWanted);
     connect(mnuFileLjud, &QAction::triggered, options, &Options::setSoundWanted);
@@ -129,6 +179,9 @@ void MainMenu::showOptions() {
         {mnuFileClaveBoth, m_options.clef() == ClefMode::Both},
         {mnuFileClaveGKlav, m_options.clef() == ClefMode::Treble},
         {mnuFileClaveFKlav, m_options.clef() == ClefMode::Bass},
+        {mnuFileClaveAlt, m_options.clef() == ClefMode::Alto},
+        {mnuFileClaveTenor, m_options.clef() == ClefMode::Tenor},
+        {mnuFileTonartSlump, m_options.randomKey()},
         {mnuFileForteckenKors, m_options.sharps()},
         {mnuFileForteckenB, m_options.flats()},
         {mnuFileRotateGitarr, m_options.neckRotated()},
@@ -140,11 +193,13 @@ void MainMenu::showOptions() {
         {mnuFileSvaga, m_options.weakNotesWanted()}};
     for (auto [mark, checked] : marks)
         mark->setChecked(checked);
+    mnuFileTonartKey[indexOfKey(m_options.key())]->setChecked(true);
 }
 
 void MainMenu::menuClosing() {
     // The closing menu is no longer visible; its parent or a submenu may be.
-    for (const QMenu* menu : {mnuFile, mnuFileInstrument, mnuFileClave, mnuFileFortecken})
+    for (const QMenu* menu :
+         {mnuFile, mnuFileInstrument, mnuFileClave, mnuFileFortecken, mnuFileTonart})
         if (menu->isVisible())
             return;
     emit openChanged(false);

@@ -8,10 +8,17 @@
 
 #include "options.h"
 
+#include <QStringList>
+#include <array>
+
 class QAction;
 class QActionGroup;
 class QMenu;
 class QWidget;
+
+// A menu's captions with an access letter for those that have none: the
+// first letter of each not yet taken in the menu, if one is left.
+QStringList withAccessLetters(QStringList captions);
 
 // The pop-up menu that holds every command of the program, as a view of the
 // options: its marks show them exactly, and a chosen entry changes them. The
@@ -60,6 +67,7 @@ private:
     QMenu* mnuFileInstrument;
     QMenu* mnuFileClave;
     QMenu* mnuFileFortecken;
+    QMenu* mnuFileTonart;
     QMenu* mnuHelp;
     QAction* mnuFileShowackord;
     QAction* mnuFileInsGitarr;
@@ -68,8 +76,12 @@ private:
     QAction* mnuFileClaveBoth;
     QAction* mnuFileClaveGKlav;
     QAction* mnuFileClaveFKlav;
+    QAction* mnuFileClaveAlt;
+    QAction* mnuFileClaveTenor;
     QAction* mnuFileForteckenKors;
     QAction* mnuFileForteckenB;
+    std::array<QAction*, KeyCount> mnuFileTonartKey{};
+    QAction* mnuFileTonartSlump;
     QAction* mnuFileRotateGitarr;
     QAction* mnuFileStatistik;
     QAction* mnuFileSpara;

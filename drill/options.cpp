@@ -3,6 +3,8 @@
 
 #include "options.h"
 
+#include <algorithm>
+
 #include "arrangement.h"
 
 DrawRules Options::drawRules() const {
@@ -10,6 +12,7 @@ DrawRules Options::drawRules() const {
     rules.guitar = m_instrument == Instrument::Guitar;
     rules.sharps = m_sharps;
     rules.flats = m_flats;
+    rules.key = m_key;
     rules.bandChecked = m_bandChecked;
     return rules;
 }
@@ -43,6 +46,24 @@ void Options::setSharps(bool on) {
 void Options::setFlats(bool on) {
     m_flats = on;
     emit signsChanged();
+}
+
+void Options::chooseKey(Key key) {
+    m_key = key;
+    m_randomKey = false;
+    emit keyChosen();
+}
+
+void Options::setRandomKey(bool on) {
+    m_randomKey = on;
+    emit keyChosen();
+}
+
+void Options::drawKey(const RandomSource& random) {
+    if (!m_randomKey)
+        return;
+    m_key = keyAt(std::min(int(random() * KeyCount), KeyCount - 1));
+    emit keyDrawn();
 }
 
 void Options::setBandChecked(int band, bool checked) {

@@ -9,9 +9,9 @@
 #include "choices.h"
 #include "exercise.h"
 
-// The user's choices: the instrument, the clef, the signs, the pitch bands,
-// the neck's orientation and whether the chord viewer, the sound and the
-// microphone are
+// The user's choices: the instrument, the clef, the signs, the key, the
+// pitch bands, the neck's orientation and whether the chord viewer, the sound
+// and the microphone are
 // wanted. The main window's menu marks and band boxes show exactly these;
 // whoever acts on a choice listens here.
 class Options : public QObject {
@@ -21,6 +21,10 @@ public:
     ClefMode clef() const { return m_clef; }
     bool sharps() const { return m_sharps; }
     bool flats() const { return m_flats; }
+    // The key of the exercise; while a random key is wanted, the one drawn
+    // for the exercise under way.
+    Key key() const { return m_key; }
+    bool randomKey() const { return m_randomKey; }
     bool bandChecked(int band) const { return m_bandChecked[band]; }
     bool bandShown(int band) const { return m_bandShown[band]; }
     bool neckRotated() const { return m_neckRotated; }
@@ -43,6 +47,13 @@ public:
     void chooseClef(ClefMode clef);
     void setSharps(bool on);
     void setFlats(bool on);
+    // A key chosen, again or anew: no longer a random one.
+    void chooseKey(Key key);
+    // A random key, or the key drawn last kept, chosen.
+    void setRandomKey(bool on);
+    // The key of a new exercise, drawn from the fifteen while a random key is
+    // wanted; else the key stays.
+    void drawKey(const RandomSource& random);
     // A band cannot be unchecked when it is the last shown band checked.
     void setBandChecked(int band, bool checked);
     void setNeckRotated(bool rotated);
@@ -59,6 +70,9 @@ signals:
     void instrumentChosen(Instrument previous);
     void clefChosen();
     void signsChanged();
+    void keyChosen();
+    // A random key drawn for a new exercise.
+    void keyDrawn();
     // Checked or shown bands changed; also when a band refused to be unchecked.
     void bandsChanged();
     void neckRotatedChanged(bool rotated);
@@ -77,6 +91,8 @@ private:
     ClefMode m_clef = ClefMode::Both;
     bool m_sharps = false;
     bool m_flats = false;
+    Key m_key;
+    bool m_randomKey = false;
     std::array<bool, BandCount> m_bandChecked{true, true, true, true, true, true};
     std::array<bool, BandCount> m_bandShown{true, true, true, true, true, true};
     bool m_neckRotated = false;

@@ -37,7 +37,7 @@ void Round::judged(const Verdict& verdict, PitchCode given, char32_t typed, cons
     record.timeMs = m_wallClock();
     record.readingMs = qint32(verdict.readingMs);
     record.asked = verdict.right;
-    record.askedSign = m_exercise.note(verdict.note).sign;
+    record.askedSign = soundingNote(verdict.written).sign;
     record.answered = given;
     record.typed = typed;
     record.correct = verdict.correct;

@@ -3,36 +3,31 @@
 
 #include "staff.h"
 
+#include <cmath>
 #include <set>
 
 namespace {
 
 constexpr int StaffLeft = 52;
 constexpr int StaffWidth = 335;
-constexpr int BarColumns[] = {52, 158, 234, 310, 386};
-constexpr int TrebleTopLine = 54;
-constexpr int BassTopLine = 102;
 constexpr int LinesApart = 8;
 constexpr int StaffDepth = 4 * LinesApart;  // top line to bottom line
 
 }  // namespace
 
-std::vector<QRect> staffStrokes(ClefMode mode) {
-    const bool treble = mode != ClefMode::Bass;
-    const bool bass = mode != ClefMode::Treble;
-    std::vector<int> tops;
-    if (treble)
-        tops.push_back(TrebleTopLine);
-    if (bass)
-        tops.push_back(BassTopLine);
+std::vector<QRect> staffStrokes(ClefMode mode, int signatureWidth) {
+    const StaffSpan span = staffSpanOf(mode);
+    std::vector<int> tops{span.top};
+    if (mode == ClefMode::Both)
+        tops.push_back(span.bottom - StaffDepth);
     std::vector<QRect> strokes;
     for (int top : tops)
         for (int y = top; y <= top + StaffDepth; y += LinesApart)
             strokes.emplace_back(StaffLeft, y, StaffWidth, 1);
-    const int first = treble ? TrebleTopLine : BassTopLine;
-    const int last = (bass ? BassTopLine : TrebleTopLine) + StaffDepth;
-    for (int x : BarColumns)
-        strokes.emplace_back(x, first, 1, last + 1 - first);
+    const int height = span.bottom + 1 - span.top;
+    strokes.emplace_back(StaffLeft, span.top, 1, height);
+    for (int bar = 0; bar < 4; ++bar)
+        strokes.emplace_back(barLineX(signatureWidth, bar), span.top, 1, height);
     return strokes;
 }
 
@@ -79,6 +74,82 @@ std::vector<int> ledgerLinesFor(ClefMode mode, int step) {
                 draw(86, Direction::Up);
             }
             break;
+        case ClefMode::Alto:
+        case ClefMode::Tenor: {
+            // One staff of five lines, every 8 px down from its top line.
+            const int topLine = mode == ClefMode::Alto ? AltoTopLineY : TenorTopLineY;
+            if (lineHeight(step) < topLine)
+                draw(topLine - 8, Direction::Up);
+            if (lineHeight(step) > topLine + 32)
+                draw(topLine + 40, Direction::Down);
+            break;
+        }
     }
     return {lines.begin(), lines.end()};
+}
+
+namespace {
+// Where bar 0 would begin without a signature: a bar's width left of the
+// first bar line.
+constexpr int FirstBarLeft = 82;
+constexpr int BarWidth = 76;
+constexpr int NoteOffset = 10, NoteSpacing = 16;  // within a bar, without a signature
+
+double barWidthAfter(int signatureWidth) {
+    return (StaffRight - FirstBarLeft - signatureWidth) / 4.0;
+}
+}  // namespace
+
+int signatureWidth(Key key) {
+    return std::abs(key.signs) * (key.signs > 0 ? SharpAdvance : FlatAdvance);
+}
+
+int noteLeftAfter(int signatureWidth, int note) {
+    const int barIndex = note / 4;
+    const int place = note % 4;
+    const double bar = barWidthAfter(signatureWidth);
+    const double inBar = (NoteOffset + NoteSpacing * place) * bar / BarWidth;
+    return int(std::lround(FirstBarLeft + signatureWidth + bar * barIndex + inBar));
+}
+
+int barLineX(int signatureWidth, int bar) {
+    return int(
+        std::lround(FirstBarLeft + signatureWidth + barWidthAfter(signatureWidth) * (bar + 1)));
+}
+
+std::vector<PlacedSign> signatureSigns(Key key, ClefMode mode) {
+    const Accidental sign = key.signs > 0 ? Accidental::Sharp : Accidental::Flat;
+    const int advance = key.signs > 0 ? SharpAdvance : FlatAdvance;
+    std::vector<PlacedSign> signs;
+    for (const Clef clef : clefsOf(mode)) {
+        int x = SignatureLeft;
+        for (const int step : signatureSteps(key, clef)) {
+            signs.push_back({sign, QPointF(x, signHeight(step))});
+            x += advance;
+        }
+    }
+    return signs;
+}
+
+QPointF inlineSignPos(int noteLeft, int step, Accidental sign) {
+    const int width = sign == Accidental::Sharp  ? SharpWidth
+                      : sign == Accidental::Flat ? FlatWidth
+                                                 : NaturalWidth;
+    return {double(noteLeft - SignGap - width), signHeight(step)};
+}
+
+StaffSpan staffSpanOf(ClefMode mode) {
+    switch (mode) {
+        case ClefMode::Both:
+            return {lineHeight(6), lineHeight(26)};
+        case ClefMode::Treble:
+            return {lineHeight(6), lineHeight(14)};
+        case ClefMode::Bass:
+            return {lineHeight(18), lineHeight(26)};
+        case ClefMode::Alto:
+            return {AltoTopLineY, AltoTopLineY + 32};
+        case ClefMode::Tenor:
+            break;
+    }
+    return {TenorTopLineY, TenorTopLineY + 32};
 }

@@ -127,7 +127,9 @@ NoteWeakness::NoteWeakness(std::span<const AnswerRecord> answers) {
 }
 
 double NoteWeakness::of(WrittenNote note) const {
-    return m_score[placeNumber(note)];
+    // A note is as weak as the pitch it sounds: E♯ as F.
+    const WrittenNote sounding = soundingNote(note);
+    return isOnStaff(sounding) ? m_score[placeNumber(sounding)] : 0;
 }
 
 std::array<WrittenNote, NotesPerExercise> drawWeakExercise(const DrawRules& rules,
@@ -146,10 +148,14 @@ std::array<WrittenNote, NotesPerExercise> drawWeakExercise(const DrawRules& rule
         totalExcess += excess.back();
     }
     const double weakShare = std::min(MostWeakShare, WeakShareGain * totalExcess);
+    // The notes just missed, as the key writes their pitches.
     std::vector<WrittenNote> missed;
-    for (const WrittenNote note : missedThisRound(answers))
-        if (std::find(drawable.begin(), drawable.end(), note) != drawable.end())
-            missed.push_back(note);
+    for (const WrittenNote note : missedThisRound(answers)) {
+        const auto at = std::find_if(drawable.begin(), drawable.end(),
+                                     [note](WrittenNote d) { return soundingNote(d) == note; });
+        if (at != drawable.end())
+            missed.push_back(*at);
+    }
 
     // The notes that count against the round's most weak notes.
     const auto isWeak = [&](WrittenNote note) {

@@ -22,7 +22,7 @@ inline constexpr int LearnedAfter = 3;
 // The most notes of a round that are weak ones.
 inline constexpr int MostWeakNotes = NotesPerExercise / 2;
 
-// How much each written note (step and sign) wants practice: 0 for none, up
+// How much each pitch, spelled as written (step and sign), wants practice: 0 for none, up
 // to 1 for a note missed at every recent ask. Recent answers weigh more; the
 // misses of a learned note and the slowness of a note read in time again no
 // longer count.

@@ -25,6 +25,14 @@ std::optional<bool> flag(QByteArrayView value) {
     return {};
 }
 
+std::optional<Key> keyNamed(QByteArrayView value) {
+    bool ok = false;
+    const int signs = value.toInt(&ok);
+    if (!ok || signs < -7 || signs > 7)
+        return {};
+    return Key{signs};
+}
+
 std::optional<std::array<bool, BandCount>> bands(QByteArrayView value) {
     std::array<bool, BandCount> checked{};
     if (value.size() != BandCount)
@@ -59,6 +67,10 @@ bool take(SavedChoices& c, QByteArrayView key, QByteArrayView value) {
         return set(c.weakNotes, flag(value));
     if (key == "bands")
         return set(c.bands, bands(value));
+    if (key == "key")
+        return set(c.key, keyNamed(value));
+    if (key == "random-key")
+        return set(c.randomKey, flag(value));
     return true;  // a key of a later version
 }
 
@@ -76,7 +88,8 @@ QByteArray formatChoices(const SavedChoices& c) {
     return Comment.toByteArray() + "\ninstrument=" + instrumentName(c.instrument).toByteArray() +
            "\nclef=" + clefName(c.clef).toByteArray() + "\nsharps=" + bit(c.sharps) +
            "\nflats=" + bit(c.flats) + "\nneck-turned=" + bit(c.neckTurned) +
-           "\nweak-notes=" + bit(c.weakNotes) + "\nbands=" + bandText + '\n';
+           "\nweak-notes=" + bit(c.weakNotes) + "\nbands=" + bandText +
+           "\nkey=" + QByteArray::number(c.key.signs) + "\nrandom-key=" + bit(c.randomKey) + '\n';
 }
 
 ChoicesRead parseChoices(QByteArrayView text) {

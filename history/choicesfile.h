@@ -21,6 +21,8 @@ struct SavedChoices {
     bool neckTurned = false;
     bool weakNotes = false;
     std::array<bool, BandCount> bands{true, true, true, true, true, true};
+    Key key;
+    bool randomKey = false;
     bool operator==(const SavedChoices&) const = default;
 };
 
@@ -29,9 +31,11 @@ struct SavedChoices {
 //
 //   # Klangvik: the choices restored at start while progress is saved
 //   instrument=guitar          guitar, piano or names
-//   clef=bass                  both, treble or bass
+//   clef=bass                  both, treble, bass, alto or tenor
 //   sharps=1                   0 or 1, and so flats, neck-turned, weak-notes
 //   bands=110111               the band boxes from the top, 1 for checked
+//   key=-3                     the key's flats below 0, its sharps above
+//   random-key=0               0 or 1
 //
 // Reading passes over empty lines, lines starting with "#" and keys it does
 // not know (a later version's), so that choices can be added.

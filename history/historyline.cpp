@@ -24,7 +24,7 @@ constexpr qsizetype MaxTypedField = 16;
 constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr std::array<QByteArrayView, 3> InstrumentNames = {"guitar", "piano", "names"};
-constexpr std::array<QByteArrayView, 3> ClefNames = {"both", "treble", "bass"};
+constexpr std::array<QByteArrayView, 5> ClefNames = {"both", "treble", "bass", "alto", "tenor"};
 
 // The enumerations count from 0 in the order of the name tables.
 template <typename Enum, size_t N>

@@ -45,5 +45,5 @@ QString noteNameCaption(const Verdict& verdict) {
     // The program itself always says B.
     return verdict.correct ? QCoreApplication::translate("NoteNames", "Rätt svarat")
                            : QCoreApplication::translate("NoteNames", "Fel svarat, rätt svar är %1")
-                                 .arg(NoteLetter(verdict.right));
+                                 .arg(NoteLetter(codeOfStep(verdict.written.step)));
 }

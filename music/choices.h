@@ -8,5 +8,6 @@
 // The three ways of answering.
 enum class Instrument : std::uint8_t { Guitar, Piano, NoteNames };
 
-// The staff shown: both staves joined, the treble staff or the bass staff.
-enum class ClefMode : std::uint8_t { Both, Treble, Bass };
+// The staff shown: both staves joined, the treble staff, the bass staff, or
+// one staff with the C clef on its middle line (alto) or its fourth (tenor).
+enum class ClefMode : std::uint8_t { Both, Treble, Bass, Alto, Tenor };

@@ -47,7 +47,13 @@ QString nameOf(WrittenNote note, QChar sharp, QChar flat) {
 }  // namespace
 
 PitchCode codeOf(WrittenNote note) {
+    if (!takesSign(note))
+        return codeOfStep(note.step) + 2 * halfStepOf(note.sign);
     return codeOfStep(note.step) + halfStepOf(note.sign);
+}
+
+WrittenNote soundingNote(WrittenNote note) {
+    return takesSign(note) ? note : spelledNote(codeOf(note));
 }
 
 bool takesSign(WrittenNote note) {

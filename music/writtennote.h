@@ -37,8 +37,13 @@ struct WrittenNote {
 };
 
 // The pitch the note sounds: its step's code, half a step higher with a sharp
-// and half a step lower with a flat.
+// and half a step lower with a flat. A sharp on E or B and a flat on C or F,
+// which only a key writes, sound the white key beside: E♯ sounds F.
 PitchCode codeOf(WrittenNote note);
+
+// The note spelled as the pitch it sounds: E♯ as F and C♭ as B, any other
+// note as it is written.
+WrittenNote soundingNote(WrittenNote note);
 
 // Whether the letter of the note's step takes its sign (letterTakesSharp,
 // letterTakesFlat); every letter may go without one.

@@ -293,6 +293,69 @@ More in the manual page: man klangvik
     </message>
 </context>
 <context>
+    <name>Key</name>
+    <message>
+        <source>&amp;C-dur / a-moll</source>
+        <translation>&amp;C major / A minor</translation>
+    </message>
+    <message>
+        <source>&amp;G-dur / e-moll</source>
+        <translation>&amp;G major / E minor</translation>
+    </message>
+    <message>
+        <source>&amp;D-dur / h-moll</source>
+        <translation>&amp;D major / B minor</translation>
+    </message>
+    <message>
+        <source>A-dur / fiss-moll</source>
+        <translation>A major / F♯ minor</translation>
+    </message>
+    <message>
+        <source>E-dur / ciss-moll</source>
+        <translation>E major / C♯ minor</translation>
+    </message>
+    <message>
+        <source>H-dur / giss-moll</source>
+        <translation>B major / G♯ minor</translation>
+    </message>
+    <message>
+        <source>Fiss-dur / diss-moll</source>
+        <translation>F♯ major / D♯ minor</translation>
+    </message>
+    <message>
+        <source>Ciss-dur / aiss-moll</source>
+        <translation>C♯ major / A♯ minor</translation>
+    </message>
+    <message>
+        <source>&amp;F-dur / d-moll</source>
+        <translation>&amp;F major / D minor</translation>
+    </message>
+    <message>
+        <source>B-dur / g-moll</source>
+        <translation>B♭ major / G minor</translation>
+    </message>
+    <message>
+        <source>Ess-dur / c-moll</source>
+        <translation>E♭ major / C minor</translation>
+    </message>
+    <message>
+        <source>Ass-dur / f-moll</source>
+        <translation>A♭ major / F minor</translation>
+    </message>
+    <message>
+        <source>Dess-dur / b-moll</source>
+        <translation>D♭ major / B♭ minor</translation>
+    </message>
+    <message>
+        <source>Gess-dur / ess-moll</source>
+        <translation>G♭ major / E♭ minor</translation>
+    </message>
+    <message>
+        <source>Cess-dur / ass-moll</source>
+        <translation>C♭ major / A♭ minor</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>&amp;Arkiv</source>
@@ -393,6 +456,22 @@ More in the manual page: man klangvik
     <message>
         <source>&amp;Mikrofon</source>
         <translation>&amp;Microphone</translation>
+    </message>
+    <message>
+        <source>&amp;Altklav</source>
+        <translation>&amp;Alto clef</translation>
+    </message>
+    <message>
+        <source>&amp;Tenorklav</source>
+        <translation>T&amp;enor clef</translation>
+    </message>
+    <message>
+        <source>To&amp;nart</source>
+        <translation>&amp;Key</translation>
+    </message>
+    <message>
+        <source>&amp;Slumpvis</source>
+        <translation>&amp;Random</translation>
     </message>
 </context>
 <context>
@@ -521,6 +600,10 @@ More in the manual page: man klangvik
     <message>
         <source>, fel</source>
         <translation>, wrong</translation>
+    </message>
+    <message>
+        <source>Notsystem i %1</source>
+        <translation>Staff in %1</translation>
     </message>
 </context>
 <context>

@@ -272,9 +272,10 @@ TEST_F(SavedProgressTest, OlderRawLinesLoadAndAreShownByName) {
 TEST_F(SavedProgressTest, ChoicesComeBackAtTheNextStartWhileSaving) {
     start();
     entry(form, "mnuFileSpara")->trigger();
-    for (QAction* choice : {entry(form, "mnuFileInsGitarr"), entry(form, "mnuFileClaveFKlav"),
-                            entry(form, "mnuFileForteckenKors"), entry(form, "mnuFileRotateGitarr"),
-                            entry(form, "mnuFileSvaga"), entry(form, "mnuFileLjud")})
+    for (QAction* choice :
+         {entry(form, "mnuFileInsGitarr"), entry(form, "mnuFileClaveFKlav"),
+          entry(form, "mnuFileForteckenKors"), entry(form, "mnuFileRotateGitarr"),
+          entry(form, "mnuFileSvaga"), entry(form, "mnuFileLjud"), entry(form, "mnuFileTonart2")})
         choice->trigger();
     bandOf(form, 1)->click();
     saved.reset();  // the program ends
@@ -285,8 +286,10 @@ TEST_F(SavedProgressTest, ChoicesComeBackAtTheNextStartWhileSaving) {
     for (QAction* checked :
          {entry(again, "mnuFileSpara"), entry(again, "mnuFileInsGitarr"),
           entry(again, "mnuFileClaveFKlav"), entry(again, "mnuFileForteckenKors"),
-          entry(again, "mnuFileRotateGitarr"), entry(again, "mnuFileSvaga")})
+          entry(again, "mnuFileRotateGitarr"), entry(again, "mnuFileSvaga"),
+          entry(again, "mnuFileTonart2")})
         EXPECT_TRUE(checked->isChecked()) << checked->text().toStdString();
+    EXPECT_EQ(next.form.round().exercise().key(), Key{2});  // D major
     EXPECT_FALSE(entry(again, "mnuFileForteckenB")->isChecked());
     EXPECT_FALSE(entry(again, "mnuFileLjud")->isChecked());  // silent at every start
     EXPECT_TRUE(pictureOf(again, "ImageFKlav")->isVisibleTo(&next.form));

@@ -14,6 +14,7 @@ test leaves a picture of the screen and the program's output behind.
 
 import contextlib
 import ctypes
+import math
 import os
 import re
 import shutil
@@ -518,8 +519,13 @@ LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
 SWEDISH = {"LANG": "sv_SE.UTF-8"}
 
 
-def note_left(i):
-    return 92 + 16 * (i % 4) + 76 * (i // 4)
+def note_left(i, signature=0):
+    """A note's left edge; after a key signature `signature` px wide the four
+    bars share what is left of the staff evenly."""
+    if not signature:
+        return 92 + 16 * (i % 4) + 76 * (i // 4)
+    bar = (386 - 82 - signature) / 4
+    return math.floor(82 + signature + bar * (i // 4) + (10 + 16 * (i % 4)) * bar / 76 + 0.5)
 
 
 def note_top(step):
@@ -712,34 +718,35 @@ class Klangvik:
 
     # Reading the main window
 
-    def note_steps(self, image, main):
+    def note_steps(self, image, main, signature=0):
         """The staff step of each of the sixteen notes."""
-        return [self._note_step(image, main, i) for i in range(16)]
+        return [self._note_step(image, main, i, signature) for i in range(16)]
 
-    def _note_step(self, image, main, i):
+    def _note_step(self, image, main, i, signature):
         # The note is the one step whose middle 5 x 5 pixels are all filled;
         # staff and ledger lines fill one row of them at most.
         for step in range(28):
-            block = {image.pixel(*self.at(main, note_left(i) + dx, note_top(step) + dy))
+            block = {image.pixel(*self.at(main, note_left(i, signature) + dx,
+                                          note_top(step) + dy))
                      for dx in range(2, 7) for dy in range(2, 7)}
             if BLUE not in block:
                 return step
         raise AssertionError(f"note {i} not found on the staff")
 
-    def note_point(self, main, i, step):
+    def note_point(self, main, i, step, signature=0):
         # two rows above the middle, clear of any ledger line through the note
-        return self.at(main, note_left(i) + 4, note_top(step) + 2)
+        return self.at(main, note_left(i, signature) + 4, note_top(step) + 2)
 
-    def note_colour(self, image, main, i, step):
-        return image.pixel(*self.note_point(main, i, step))
+    def note_colour(self, image, main, i, step, signature=0):
+        return image.pixel(*self.note_point(main, i, step, signature))
 
     def note_colours(self, main, steps):
         image = self.desktop.grab()
         return [self.note_colour(image, main, i, s) for i, s in enumerate(steps)]
 
-    def wait_note_colour(self, main, i, step, colour):
+    def wait_note_colour(self, main, i, step, colour, signature=0):
         def coloured():
-            return self.note_colour(self.desktop.grab(), main, i, step) == colour
+            return self.note_colour(self.desktop.grab(), main, i, step, signature) == colour
         wait_until(coloured, 10, f"note {i} to turn {colour}")
 
     # Reading the keyboard

@@ -105,6 +105,73 @@ TEST(Exercise, SignRules) {
     }
 }
 
+// In a key, a step's note is the key's; raised or lowered from there with
+// the signs allowed, never to a double sign; the guitar keeps to its neck.
+TEST(Exercise, SignRulesInAKey) {
+    auto stepR = [](int step) { return (step + 0.5) / 28.0; };
+    struct Case {
+        int signs;  // of the key
+        int step;
+        bool sharps, flats;
+        double signR;  // 0.1 raises, 0.3 lowers, 0.6 neither
+        Sign sign;
+        PitchCode code;
+    };
+    const Case cases[] = {
+        {1, 6, false, false, 0.6, Sign::Sharp, 24.5},  // F5 is F sharp in G major
+        {1, 6, true, true, 0.1, Sign::Sharp, 24.5},    // no F double sharp
+        {1, 6, true, true, 0.3, Sign::None, 24},       // the natural lowers it
+        {1, 6, true, false, 0.3, Sign::Sharp, 24.5},   // flats not allowed
+        {1, 5, true, true, 0.1, Sign::Sharp, 25.5},    // G sharp beyond the key
+        {-1, 10, true, true, 0.1, Sign::None, 20},     // B natural raises F major's B flat
+        {-1, 10, true, true, 0.3, Sign::Flat, 19.5},   // no B double flat
+        {6, 14, false, false, 0.6, Sign::Sharp, 17},   // E sharp sounds F
+        {6, 14, true, true, 0.3, Sign::None, 16},      // E natural
+        {-7, 16, false, false, 0.6, Sign::Flat, 13},   // C flat sounds B
+        {-7, 13, true, true, 0.1, Sign::None, 17},     // F natural raises F flat
+    };
+    for (const Case& c : cases) {
+        DrawRules rules = allBands();
+        rules.key = Key{c.signs};
+        rules.sharps = c.sharps;
+        rules.flats = c.flats;
+        const WrittenNote note = drawNote(rules, scripted({stepR(c.step), c.signR}));
+        EXPECT_EQ(note, (WrittenNote{c.step, c.sign}))
+            << c.signs << " " << c.step << " " << c.signR;
+        EXPECT_EQ(codeOf(note), c.code) << c.signs << " " << c.step << " " << c.signR;
+    }
+
+    // C sharp major's C6 and C flat major's E3 fall off the neck: such a step
+    // is drawn again.
+    DrawRules guitar = allBands();
+    guitar.guitar = true;
+    guitar.key = Key{7};
+    EXPECT_FALSE(signAllowed(guitar, 2, Sign::Sharp));
+    EXPECT_EQ(drawNote(guitar, scripted({0.5 / 20.0, 1.5 / 20.0, 0.6})),
+              (WrittenNote{3, Sign::Sharp}));
+    guitar.key = Key{-7};
+    EXPECT_FALSE(signAllowed(guitar, 21, Sign::Flat));
+    guitar.flats = true;
+    EXPECT_TRUE(signAllowed(guitar, 20, Sign::Flat));
+}
+
+TEST(Exercise, NoteNamesInAKeyAreTheLetterOfTheStep) {
+    std::vector<double> draws;
+    for (int i = 0; i < NotesPerExercise; ++i)
+        draws.insert(draws.end(), {(14 + 0.5) / 28.0, 0.6});
+    Exercise exercise(scripted(draws));
+    DrawRules rules = allBands();
+    rules.key = Key{6};
+    exercise.start(rules);  // every note E sharp 4, sounding F4
+    EXPECT_EQ(exercise.key(), Key{6});
+    EXPECT_EQ(exercise.asked(), 17);
+    EXPECT_FALSE(exercise.answerName(QStringLiteral("F")).correct);
+    const Verdict verdict = exercise.answerName(QStringLiteral("E"));
+    EXPECT_TRUE(verdict.correct);
+    EXPECT_EQ(verdict.written, (WrittenNote{14, Sign::Sharp}));
+    EXPECT_TRUE(exercise.answer(17).correct);
+}
+
 TEST(Exercise, LastVisibleCheckedBoxMustStayChecked) {
     using Flags = std::array<bool, BandCount>;
     const Flags all{true, true, true, true, true, true};

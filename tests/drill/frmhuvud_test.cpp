@@ -168,8 +168,8 @@ TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions) {
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(captions,
               (QStringList{"&Starta om", "Ackord&visaren", "&Instrument", "&Klaver", "&Förtecken",
-                           "&Rotera gitarr", "S&tatistik", "S&para framsteg", "Öva svaga t&oner",
-                           "&Ljud", "&Mikrofon", "&Dölj", "-", "&Avsluta"}));
+                           "To&nart", "&Rotera gitarr", "S&tatistik", "S&para framsteg",
+                           "Öva svaga t&oner", "&Ljud", "&Mikrofon", "&Dölj", "-", "&Avsluta"}));
     // Sound, the microphone and the additions are off at every start.
     for (QAction* addition : {entry(form, "mnuFileLjud"), entry(form, "mnuFileMikrofon"),
                               entry(form, "mnuFileStatistik"), entry(form, "mnuFileSpara"),
@@ -187,7 +187,18 @@ TEST_F(MainWindow, MenuEntriesInOrderWithTheirCaptions) {
     };
     EXPECT_EQ(texts(menuOf(form, "mnuFileInstrument")),
               (QStringList{"&Gitarr", "&Piano", "&Notnamn"}));
-    EXPECT_EQ(texts(menuOf(form, "mnuFileClave")), (QStringList{"&Båda", "&G-Klav", "&F-Klav"}));
+    EXPECT_EQ(texts(menuOf(form, "mnuFileClave")),
+              (QStringList{"&Båda", "&G-Klav", "&F-Klav", "&Altklav", "&Tenorklav"}));
+    // The keys listed first keep their letters; the others take one still free.
+    EXPECT_EQ(
+        texts(menuOf(form, "mnuFileTonart")),
+        (QStringList{"&C-dur / a-moll", "&G-dur / e-moll", "&D-dur / h-moll", "&A-dur / fiss-moll",
+                     "&E-dur / ciss-moll", "&H-dur / giss-moll", "F&iss-dur / diss-moll",
+                     "Ciss-d&ur / aiss-moll", "&F-dur / d-moll", "&B-dur / g-moll",
+                     "Ess-du&r / c-moll", "Ass-dur / f-&moll", "Dess-dur / b-m&oll",
+                     "Gess-dur / ess-mo&ll", "Cess-dur / ass-moll", "", "&Slumpvis"}));
+    EXPECT_TRUE(entry(form, "mnuFileTonart0")->isChecked());
+    EXPECT_FALSE(entry(form, "mnuFileTonartSlump")->isChecked());
     EXPECT_EQ(texts(menuOf(form, "mnuFileFortecken")),
               (QStringList{"&Korsförtecken", "&B-Förtecken"}));
     // The help menu is never part of what the user can open.
@@ -417,5 +428,95 @@ TEST_F(MainWindow, OnlyTheTitlePictureDragsTheWindow) {
         QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(40, 30));
         menuOf(form, "mnuFile")->hide();
         EXPECT_EQ(form.pos(), QPoint(100, 100)) << surface->metaObject()->className();
+    }
+}
+
+// Whether the grand staff has a bar line at a column of the window: black
+// between the treble staff's top two lines.
+namespace {
+bool barLineAt(const FrmHuvud& form, int x) {
+    QLabel* staff = pictureOf(form, "ImageBoth");
+    const QImage drawn = staff->grab().toImage();
+    return drawn.pixel(x - staff->x(), 58 - staff->y()) == qRgb(0, 0, 0);
+}
+}  // namespace
+
+TEST_F(MainWindow, AKeyChosenStartsAnExerciseWithItsSignatureAndSpreadNotes) {
+    form.options().setFlats(true);
+    answerAs(form, true);
+    random.note(6);       // F5: F sharp in G major
+    random.note(6, 0.3);  // F5 lowered: the natural
+    random.note(13);      // F4
+    random.note(20);      // F3
+    entry(form, "mnuFileTonart1")->trigger();
+    EXPECT_EQ(form.noteIndex(), 0);
+    EXPECT_EQ(form.options().key(), Key{1});
+    EXPECT_EQ(form.round().exercise().key(), Key{1});
+    const PitchCode codes[] = {24.5, 24, 17.5, 10.5};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(form.pitchOf(i), codes[i]) << i;
+        EXPECT_EQ(noteOf(form, i)->x(), noteLeftAfter(SharpAdvance, i)) << i;
+        // Music signs, not letters, in every key but C major.
+        EXPECT_TRUE(sharpOf(form, i)->isHidden());
+        EXPECT_TRUE(flatOf(form, i)->isHidden());
+    }
+    EXPECT_NE(noteOf(form, 0)->x(), noteLeft(0));
+    // The bar lines stand where the signature leaves them.
+    EXPECT_TRUE(barLineAt(form, barLineX(SharpAdvance, 0)));
+    EXPECT_FALSE(barLineAt(form, barLineX(0, 0)));
+    EXPECT_EQ(noteOf(form, 0)->accessibleName(), "Ton 1 av 16: F♯5, frågas");
+    EXPECT_EQ(noteOf(form, 1)->accessibleName(), "Ton 2 av 16: F5");
+    EXPECT_TRUE(staffOf(form).accessibleName().contains("G-dur / e-moll"));
+    form.round().answer(24.5);
+    EXPECT_EQ(form.errorCount(), 0);
+    form.round().answer(24.5);
+    EXPECT_EQ(form.errorCount(), 1);
+
+    // Back in C major every note stands where it always has.
+    entry(form, "mnuFileTonart0")->trigger();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(noteOf(form, i)->x(), noteLeft(i));
+    EXPECT_TRUE(barLineAt(form, barLineX(0, 0)));
+    EXPECT_FALSE(barLineAt(form, barLineX(SharpAdvance, 0)));
+}
+
+TEST_F(MainWindow, ARandomKeyIsDrawnForEveryExerciseUntilAKeyIsChosen) {
+    random.queue->push_back(2.5 / 15);  // D major
+    entry(form, "mnuFileTonartSlump")->trigger();
+    EXPECT_TRUE(entry(form, "mnuFileTonartSlump")->isChecked());
+    EXPECT_EQ(form.round().exercise().key(), Key{2});
+    EXPECT_TRUE(entry(form, "mnuFileTonart2")->isChecked());
+    random.queue->push_back(14.5 / 15);  // C flat major
+    form.NewExercise();
+    EXPECT_EQ(form.round().exercise().key(), Key{-7});
+    EXPECT_TRUE(entry(form, "mnuFileTonart14")->isChecked());
+    EXPECT_TRUE(entry(form, "mnuFileTonartSlump")->isChecked());
+
+    entry(form, "mnuFileTonart8")->trigger();
+    EXPECT_FALSE(entry(form, "mnuFileTonartSlump")->isChecked());
+    EXPECT_EQ(form.round().exercise().key(), Key{-1});
+    form.NewExercise();
+    EXPECT_EQ(form.round().exercise().key(), Key{-1});
+}
+
+TEST_F(MainWindow, CClefsShowTheirStaffWithNotesAtTheirHeights) {
+    const struct {
+        const char* entry;
+        const char* image;
+        std::vector<int> linesForE6;
+    } cases[] = {{"mnuFileClaveAlt", "ImageAltklav", {30, 38, 46, 54, 62, 70}},
+                 {"mnuFileClaveTenor", "ImageTenorklav", {30, 38, 46, 54, 62, 70, 78}}};
+    for (const auto& c : cases) {
+        random.note(0);
+        entry(form, c.entry)->trigger();
+        EXPECT_TRUE(entry(form, c.entry)->isChecked());
+        EXPECT_EQ(form.options().clef(),
+                  c.entry == std::string("mnuFileClaveAlt") ? ClefMode::Alto : ClefMode::Tenor);
+        for (const char* image :
+             {"ImageBoth", "ImageGKlav", "ImageFKlav", "ImageAltklav", "ImageTenorklav"})
+            EXPECT_EQ(pictureOf(form, image)->isHidden(), std::string(image) != c.image) << image;
+        EXPECT_EQ(noteOf(form, 0)->y(), noteTop(0));
+        EXPECT_EQ(noteOf(form, 0)->x(), noteLeft(0));
+        EXPECT_EQ(ledgerLinesOf(form, 0), c.linesForE6);
     }
 }

@@ -326,3 +326,26 @@ TEST(WeakDraw, NumbersThatKeepLandingOnAWeakNoteStillGiveARound) {
         EXPECT_LE(count(notes, usual.step, usual.sign), MostWeakNotes) << number;
     }
 }
+
+// In a key the steps are weighed by the pitch they sound: F4 missed is E sharp
+// 4 in F sharp major, and the F step there is F sharp, another pitch.
+TEST(WeakDraw, InAKeyTheStepsAreWeighedByThePitchTheySound) {
+    const WrittenNote f4{13, Sign::None};
+    const WrittenNote eSharp4{14, Sign::Sharp};
+    // Recorded as the round records it: F4 as it sounds.
+    const std::vector<AnswerRecord> answers = rounds(12, f4.step);
+    const NoteWeakness weakness(answers);
+    EXPECT_GT(weakness.of(eSharp4), 0.3);
+    EXPECT_EQ(weakness.of(eSharp4), weakness.of(f4));
+    EXPECT_EQ(weakness.of({13, Sign::Sharp}), 0);
+    // E sharp 6, the top step, sounds F6 above the staff: never asked.
+    EXPECT_EQ(weakness.of({0, Sign::Sharp}), 0);
+
+    DrawRules rules = allBands();
+    rules.key = Key{6};
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        const auto notes = drawWeakExercise(rules, answers, seeded(seed));
+        EXPECT_GE(count(notes, eSharp4.step, Sign::Sharp), 1) << seed;
+        EXPECT_EQ(count(notes, f4.step, Sign::None), 0) << seed;  // no natural without flats
+    }
+}

@@ -20,6 +20,7 @@ SavedChoices guitarInBass() {
     c.neckTurned = true;
     c.weakNotes = true;
     c.bands = {true, false, true, true, true, false};
+    c.key = Key{-3};
     return c;
 }
 
@@ -29,7 +30,7 @@ TEST(ChoicesFile, WrittenAsTheLearnerReadsIt) {
     EXPECT_EQ(formatChoices(guitarInBass()),
               "# Klangvik: the choices restored at start while progress is saved\n"
               "instrument=guitar\nclef=bass\nsharps=1\nflats=0\nneck-turned=1\nweak-notes=1\n"
-              "bands=101110\n");
+              "bands=101110\nkey=-3\nrandom-key=0\n");
 }
 
 TEST(ChoicesFile, Read) {
@@ -37,6 +38,11 @@ TEST(ChoicesFile, Read) {
     names.instrument = Instrument::NoteNames;
     SavedChoices trebleOnly;
     trebleOnly.clef = ClefMode::Treble;
+    SavedChoices tenorInDMajor;
+    tenorInDMajor.clef = ClefMode::Tenor;
+    tenorInDMajor.key = Key{2};
+    SavedChoices randomKey;
+    randomKey.randomKey = true;
     const QByteArray written = formatChoices(guitarInBass());
     struct Case {
         std::string name;
@@ -49,10 +55,14 @@ TEST(ChoicesFile, Read) {
         {"FirstStart", formatChoices({}), {}, false},
         {"Empty", "", {}, true},
         {"Torn", written.chopped(4), {}, true},
-        {"UnknownKeys", "key=G\nmicrophone=1\ninstrument=names\n", names, false},
+        {"UnknownKeys", "tuning=G\nmicrophone=1\ninstrument=names\n", names, false},
+        {"CClefAndKey", "clef=tenor\nkey=2\n", tenorInDMajor, false},
+        {"RandomKey", "random-key=1\n", randomKey, false},
+        {"KeyOutOfRange", "key=8\nclef=treble\n", trebleOnly, true},
+        {"KeyNotANumber", "key=G\n", {}, true},
         {"CommentsSpacesAndCrLf", "# mine\r\n\r\n  instrument = names \r\n", names, false},
         {"InstrumentOutOfRange", "instrument=banjo\nclef=treble\n", trebleOnly, true},
-        {"ClefOutOfRange", "clef=alto\n", {}, true},
+        {"ClefOutOfRange", "clef=soprano\n", {}, true},
         {"FlagOutOfRange", "sharps=2\nclef=treble\n", trebleOnly, true},
         {"BandsTooFew", "bands=10111\n", {}, true},
         {"BandsNotBits", "bands=1011x1\n", {}, true},

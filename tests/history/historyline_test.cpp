@@ -63,7 +63,14 @@ TEST(HistoryLine, WritesOneWholeLine) {
     guitar.clef = ClefMode::Bass;
     guitar.readingMs = 0;
     guitar.timeMs = 0;
+    // E sharp in F sharp major: F asked, as it sounds.
+    AnswerRecord tenor = answer(17, Sign::None, 17);
+    tenor.clef = ClefMode::Tenor;
+    AnswerRecord alto = answer(13, Sign::None, 13);
+    alto.clef = ClefMode::Alto;
     const Case cases[] = {
+        {tenor, "2026-12-13T08:15:30.123Z,piano,tenor,F4,F4,1,1234\n"},
+        {alto, "2026-12-13T08:15:30.123Z,piano,alto,B3,B3,1,1234\n"},
         {answer(10.5, Sign::Sharp, 10.5), "2026-12-13T08:15:30.123Z,piano,treble,F#3,F#3,1,1234\n"},
         {answer(5.5, Sign::Flat, 6, false),
          "2026-12-13T08:15:30.123Z,piano,treble,Bb2,B2,0,1234\n"},
@@ -171,7 +178,7 @@ TEST(HistoryLine, RefusesWhatIsNotAnAnswer) {
         "2026-12-13T08:15:30Z,piano,treble,F#3,F#3,1,1234\n",           // no milliseconds
         "2026-12-13T08:15:30.123+01:00,piano,treble,F#3,F#3,1,1234\n",  // not UTC
         "2026-12-13T08:15:30.123Z,organ,treble,F#3,F#3,1,1234\n",
-        "2026-12-13T08:15:30.123Z,piano,alto,F#3,F#3,1,1234\n",
+        "2026-12-13T08:15:30.123Z,piano,soprano,F#3,F#3,1,1234\n",
         "2026-12-13T08:15:30.123Z,piano,treble,E#3,F3,1,1234\n",
         "2026-12-13T08:15:30.123Z,piano,treble,F#3,,1,1234\n",
         "2026-12-13T08:15:30.123Z,piano,treble,F#3,C,1,1234\n",  // a letter for a key

@@ -50,3 +50,4 @@ void makeClefPictures(const QDir& folder);
 void makeButtons(const QDir& folder);
 void makeGuitarNeck(const QDir& folder);
 void makeIcons(const QDir& folder);
+void makeSignOutlines(const QDir& folder);

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         makeButtons(folder);
         makeGuitarNeck(folder);
         makeIcons(folder);
+        makeSignOutlines(folder);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_assets: %s\n", e.what());
         return 1;

@@ -13,3 +13,5 @@ build=${MAKE_ASSETS_BUILD:-$root/build/make_assets}
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --parallel >/dev/null
 QT_QPA_PLATFORM=offscreen "$build/make_assets" "$root/assets"
+# The sign outlines are source code: laid out as the rest of it.
+clang-format -i "$root/assets/signoutlines.h"

@@ -20,6 +20,11 @@ constexpr int PictureWidth = 335;
 constexpr int BarColumns[] = {0, 106, 182, 258, 334};  // picture columns
 constexpr int TrebleLines[] = {54, 62, 70, 78, 86};
 constexpr int BassLines[] = {102, 110, 118, 126, 134};
+// The alto clef's middle line and the tenor clef's fourth are middle C, at the
+// height middle C has on the window, so one C clef serves both; its picture
+// starts at the alto staff's top.
+constexpr int MiddleCLine = 94;
+constexpr int CClefPictureTop = 76;
 
 // A block of window pixels, both ends included.
 struct Box {
@@ -36,8 +41,12 @@ const QRgb Black = qRgb(0, 0, 0);
 // and the bass clef's dots lie above and below y = -644.5.
 constexpr char32_t TrebleClef = 0x1D11E;
 constexpr char32_t BassClef = 0x1D122;
+constexpr char32_t CClef = 0x1D121;
 constexpr double TrebleGLine = -256.0;
 constexpr double BassDotsMiddle = -644.5;
+// The staff glyph is four staff spaces high.
+constexpr double StaffSpaceUnits = 250.0;
+constexpr double StaffSpace = 8.0;  // window pixels
 
 // The treble clef as wide as its box, its curl centred on the G line.
 QPainterPath trebleClefOutline() {
@@ -63,6 +72,19 @@ QPainterPath bassClefOutline() {
     t.translate(TrebleClefBox.left, fLine);  // left-aligned with the treble clef
     t.scale(size, size);
     t.translate(-bounds.left(), -BassDotsMiddle);
+    return t.map(glyph);
+}
+
+// The C clef at the staff's own size, its middle on the line of middle C and
+// its left aligned with the other clefs.
+QPainterPath cClefOutline() {
+    const QPainterPath glyph = artwork::glyphOutline(artwork::NotoMusicFile, CClef);
+    const QRectF bounds = glyph.boundingRect();
+    const double size = StaffSpace / StaffSpaceUnits;
+    QTransform t;
+    t.translate(TrebleClefBox.left, MiddleCLine + 0.5);
+    t.scale(size, size);
+    t.translate(-bounds.left(), -bounds.center().y());
     return t.map(glyph);
 }
 
@@ -166,10 +188,15 @@ void makeStaffPictures(const QDir& folder) {
 
 // The clefs alone, black on clear, for the main window to draw over the staff
 // lines it draws itself on the device-pixel grid. Each picture starts at the
-// staff's left column, the treble clef's at the treble staff picture's top
-// and the bass clef's at the bass staff picture's; there is one drawing for
-// every scale factor the program has pictures for.
+// staff's left column, the treble clef's at the treble staff picture's top,
+// the bass clef's at the bass staff picture's and the C clef's at the alto
+// staff's; there is one drawing for every scale factor the program has
+// pictures for.
 void makeClefPictures(const QDir& folder) {
+    const QPainterPath cClef = cClefOutline();
+    const QRectF cBounds = cClef.boundingRect();
+    const QPoint cClefCorner(int(std::ceil(cBounds.right())) - 1,
+                             int(std::ceil(cBounds.bottom())) - 1);
     struct Clef {
         const char* name;
         QPainterPath outline;
@@ -180,6 +207,7 @@ void makeClefPictures(const QDir& folder) {
          QRect(QPoint(PictureLeft, 44), QPoint(TrebleClefBox.right, TrebleClefBox.bottom))},
         {"clef_bass", bassClefOutline(),
          QRect(QPoint(PictureLeft, 100), QPoint(BassClefBox.right, BassClefBox.bottom))},
+        {"clef_c", cClef, QRect(QPoint(PictureLeft, CClefPictureTop), cClefCorner)},
     };
     for (const Clef& clef : clefs) {
         for (double scale : artwork::Scales) {
