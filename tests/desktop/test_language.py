@@ -20,14 +20,14 @@ from harness import (GREEN, HELP_BUTTON, MENU_BUTTON, Desktop, DesktopTest, Klan
 from test_statusnotifier import WATCHER, SEPARATOR, StatusNotifierIcon, shown_entries
 
 SWEDISH = {
-    "menu": ["&Starta om", "Ackord&visaren", "&Instrument", "&Klaver", "&Förtecken",
+    "menu": ["&Starta om", "Ackord&visaren", "&Instrument", "&Klaver", "&Förtecken", "To&nart",
              "S&tatistik", "S&para framsteg", "Öva svaga t&oner", "&Ljud", "&Mikrofon", "&Dölj", "&Avsluta"],
     "instruments": ["&Gitarr", "&Piano", "&Notnamn"],
     "result": "Resultat",
     "about": "Om Klangvik 1.4",
 }
 ENGLISH = {
-    "menu": ["&Restart", "&Chord viewer", "&Instrument", "C&lef", "&Accidentals",
+    "menu": ["&Restart", "&Chord viewer", "&Instrument", "C&lef", "&Accidentals", "&Key",
              "S&tatistics", "Save &progress", "Practise &weak notes", "&Sound", "&Microphone", "&Hide", "E&xit"],
     "instruments": ["&Guitar", "&Piano", "&Note names"],
     "result": "Result",

@@ -22,6 +22,12 @@ WATCHER_NAME = "org.kde.StatusNotifierWatcher"
 ITEM = "org.kde.StatusNotifierItem"
 DBUSMENU = "com.canonical.dbusmenu"
 SEPARATOR = "-"
+# The keys as the menu shows them: the letters the other entries leave free
+# are given out in order.
+KEYS = ["&C-dur / a-moll", "&G-dur / e-moll", "&D-dur / h-moll", "&A-dur / fiss-moll",
+        "&E-dur / ciss-moll", "&H-dur / giss-moll", "F&iss-dur / diss-moll",
+        "Ciss-d&ur / aiss-moll", "&F-dur / d-moll", "&B-dur / g-moll", "Ess-du&r / c-moll",
+        "Ass-dur / f-&moll", "Dess-dur / b-m&oll", "Gess-dur / ess-mo&ll", "Cess-dur / ass-moll"]
 
 
 def command_menu(instrument):
@@ -32,8 +38,10 @@ def command_menu(instrument):
     # the guitar alone can be turned
     rotate = [("&Rotera gitarr", False)] if instrument == "&Gitarr" else []
     return ([("&Starta om", None), ("Ackord&visaren", False), ("&Instrument", instruments),
-             ("&Klaver", [("&Båda", True), ("&G-Klav", False), ("&F-Klav", False)]),
-             ("&Förtecken", [("&Korsförtecken", False), ("&B-Förtecken", False)])]
+             ("&Klaver", [("&Båda", True), ("&G-Klav", False), ("&F-Klav", False),
+                          ("&Altklav", False), ("&Tenorklav", False)]),
+             ("&Förtecken", [("&Korsförtecken", False), ("&B-Förtecken", False)]),
+             ("To&nart", [(key, key == KEYS[0]) for key in KEYS] + [SEPARATOR, ("&Slumpvis", False)])]
             + rotate + [("S&tatistik", False), ("S&para framsteg", False),
                         ("Öva svaga t&oner", False), ("&Ljud", False), ("&Mikrofon", False),
                         ("&Dölj", None), SEPARATOR,
