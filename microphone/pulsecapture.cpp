@@ -8,9 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <optional>
-#include <type_traits>
+
+#include "runtimelibrary.h"
 
 namespace {
 
@@ -23,22 +23,14 @@ struct PulseSimpleApi {
 };
 
 std::optional<PulseSimpleApi> loadApi() {
-    QLibrary library(QStringLiteral("pulse-simple"), 0);
-    if (!library.load())
-        return std::nullopt;
-    bool complete = true;
-    auto resolve = [&](auto& function, const char* name) {
-        function =
-            reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
-        complete = complete && function != nullptr;
-    };
+    RuntimeLibrary library(QStringLiteral("pulse-simple"), 0);
     PulseSimpleApi api{};
-    resolve(api.newStream, "pa_simple_new");
-    resolve(api.read, "pa_simple_read");
-    resolve(api.free, "pa_simple_free");
-    if (!complete)
+    library.resolve(api.newStream, "pa_simple_new");
+    library.resolve(api.read, "pa_simple_read");
+    library.resolve(api.free, "pa_simple_free");
+    if (!library.complete())
         return std::nullopt;
-    return api;  // the library stays loaded: QLibrary does not unload on destruction
+    return api;
 }
 
 const PulseSimpleApi* pulseSimpleApi() {
@@ -80,14 +72,14 @@ std::variant<std::unique_ptr<CaptureStream>, CaptureTrouble> openPulseCapture() 
     const PulseSimpleApi* api = pulseSimpleApi();
     if (!api || !serverRuns())
         return CaptureTrouble::NoInput;
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, SampleRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, SampleRate, 1};
     // Fragments of 10 ms: shorter ones come late and short from a busy server.
     const uint32_t fragment = SampleRate / 100 * sizeof(float);
     const pa_buffer_attr buffering{uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1),
                                    fragment};
     int error = 0;
     pa_simple* stream = api->newStream(nullptr, "Klangvik", PA_STREAM_RECORD, nullptr, "Mikrofon",
-                                       &spec, nullptr, &buffering, &error);
+                                       &format, nullptr, &buffering, &error);
     if (!stream)
         return error == PA_ERR_ACCESS || error == PA_ERR_AUTHKEY ? CaptureTrouble::Refused
                                                                  : CaptureTrouble::NoInput;

@@ -5,7 +5,8 @@
 
 #include <QLibrary>
 #include <optional>
-#include <type_traits>
+
+#include "runtimelibrary.h"
 
 namespace {
 
@@ -39,40 +40,32 @@ void keepJackFromStartingAServer() {
 }
 
 std::optional<FluidSynthApi> loadApi() {
-    QLibrary library(QStringLiteral("fluidsynth"), 3);
-    if (!library.load())
-        return std::nullopt;
-    bool complete = true;
-    auto resolve = [&](auto& function, const char* name) {
-        function =
-            reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
-        complete = complete && function != nullptr;
-    };
+    RuntimeLibrary library(QStringLiteral("fluidsynth"), 3);
     FluidSynthApi api{};
-    resolve(api.setLogFunction, "fluid_set_log_function");
-    resolve(api.newSettings, "new_fluid_settings");
-    resolve(api.deleteSettings, "delete_fluid_settings");
-    resolve(api.settingsSetInt, "fluid_settings_setint");
-    resolve(api.settingsSetNum, "fluid_settings_setnum");
-    resolve(api.settingsSetStr, "fluid_settings_setstr");
-    resolve(api.settingsGetNum, "fluid_settings_getnum");
-    resolve(api.newSynth, "new_fluid_synth");
-    resolve(api.deleteSynth, "delete_fluid_synth");
-    resolve(api.sfload, "fluid_synth_sfload");
-    resolve(api.programChange, "fluid_synth_program_change");
-    resolve(api.noteOn, "fluid_synth_noteon");
-    resolve(api.noteOff, "fluid_synth_noteoff");
-    resolve(api.allSoundsOff, "fluid_synth_all_sounds_off");
-    resolve(api.activeVoiceCount, "fluid_synth_get_active_voice_count");
-    resolve(api.writeFloat, "fluid_synth_write_float");
-    resolve(api.process, "fluid_synth_process");
-    resolve(api.newAudioDriver, "new_fluid_audio_driver2");
-    resolve(api.deleteAudioDriver, "delete_fluid_audio_driver");
-    if (!complete)
+    library.resolve(api.setLogFunction, "fluid_set_log_function");
+    library.resolve(api.newSettings, "new_fluid_settings");
+    library.resolve(api.deleteSettings, "delete_fluid_settings");
+    library.resolve(api.settingsSetInt, "fluid_settings_setint");
+    library.resolve(api.settingsSetNum, "fluid_settings_setnum");
+    library.resolve(api.settingsSetStr, "fluid_settings_setstr");
+    library.resolve(api.settingsGetNum, "fluid_settings_getnum");
+    library.resolve(api.newSynth, "new_fluid_synth");
+    library.resolve(api.deleteSynth, "delete_fluid_synth");
+    library.resolve(api.sfload, "fluid_synth_sfload");
+    library.resolve(api.programChange, "fluid_synth_program_change");
+    library.resolve(api.noteOn, "fluid_synth_noteon");
+    library.resolve(api.noteOff, "fluid_synth_noteoff");
+    library.resolve(api.allSoundsOff, "fluid_synth_all_sounds_off");
+    library.resolve(api.activeVoiceCount, "fluid_synth_get_active_voice_count");
+    library.resolve(api.writeFloat, "fluid_synth_write_float");
+    library.resolve(api.process, "fluid_synth_process");
+    library.resolve(api.newAudioDriver, "new_fluid_audio_driver2");
+    library.resolve(api.deleteAudioDriver, "delete_fluid_audio_driver");
+    if (!library.complete())
         return std::nullopt;
     silenceLog(api);
     keepJackFromStartingAServer();
-    return api;  // the library stays loaded: QLibrary does not unload on destruction
+    return api;
 }
 
 }  // namespace
