@@ -21,8 +21,8 @@ int hopFor(double sampleRate) {
 }
 
 // The room's noise is the least loudness of the last two seconds: it follows
-// a fan turned on, or a chord held, within that time, and the first two
-// seconds measure it. A sound counts from 12 dB over it, and never under -70 dBFS.
+// a fan turned on, or a chord held, within that time. A sound counts from
+// 12 dB over it, and never under -70 dBFS.
 constexpr double NoiseSeconds = 2.0;
 constexpr double OverNoise = 16.0;
 constexpr double QuietestPower = 1e-7;
@@ -49,12 +49,13 @@ constexpr double CentsAllowed = 40;
 
 }  // namespace
 
-NoteListener::NoteListener(double sampleRate)
+NoteListener::NoteListener(double sampleRate, double quietSeconds)
     : m_sampleRate(sampleRate),
       m_hop(hopFor(sampleRate)),
       m_window(int(std::lround(0.021 * sampleRate / 2))),
       m_minLag(int(sampleRate / 2 / hzOfNote(HighestNote + 1))),
-      m_maxLag(int(sampleRate / 2 / hzOfNote(LowestNote - 1)) + 1) {
+      m_maxLag(int(sampleRate / 2 / hzOfNote(LowestNote - 1)) + 1),
+      m_quietSteps(quietSeconds * sampleRate / m_hop) {
     m_hopSamples.reserve(m_hop);
     m_history.assign(m_window + m_maxLag + 2, 0.0f);
 }
@@ -96,8 +97,9 @@ void NoteListener::step(std::vector<HeardNote>& heard) {
 
     m_noise.push_back(loudness);
     const double stepsPerSecond = m_sampleRate / m_hop;
-    if (m_noise.size() > NoiseSeconds * stepsPerSecond) {
+    if (m_noise.size() > NoiseSeconds * stepsPerSecond)
         m_noise.pop_front();
+    if (m_steps > m_quietSteps) {
         const double noise = *std::min_element(m_noise.begin(), m_noise.end());
         const bool loud = loudness > std::max(OverNoise * noise, QuietestPower);
         if (loud && m_state != State::Settling && isAttack(loudness) &&

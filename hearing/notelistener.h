@@ -22,12 +22,15 @@ struct HeardNote {
 // once its pitch has settled; the note ends when its sound falls back to the
 // room's noise or the next attack comes. A note left ringing begins nothing
 // more, and an attack with no single clear pitch (several strings at once,
-// a knock) begins none. The first two seconds measure the room's noise,
-// which keeps being followed while nothing is played; nothing is heard in
-// them.
+// a knock) begins none. The first seconds measure the room's noise, which
+// keeps being followed while nothing is played; nothing is heard in them.
 class NoteListener {
 public:
-    explicit NoteListener(double sampleRate);
+    // How long the room's noise is measured before anything is heard, unless
+    // told otherwise.
+    static constexpr double QuietSeconds = 2.0;
+
+    explicit NoteListener(double sampleRate, double quietSeconds = QuietSeconds);
 
     // The notes that began or ended in these samples, in order.
     std::vector<HeardNote> listen(std::span<const float> samples);
@@ -57,6 +60,7 @@ private:
     const int m_window;  // YIN window, in half-rate samples
     const int m_minLag;  // half-rate lags of the highest and lowest notes
     const int m_maxLag;
+    const double m_quietSteps;
     std::vector<float> m_hopSamples;
     std::vector<float> m_history;  // half-rate, newest last
     // The power of the last few steps, and their loudness, oldest first.

@@ -3,6 +3,9 @@
 
 #include "microphone.h"
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "microphonetexts.h"
@@ -22,6 +25,16 @@ QString reasonFor(CaptureTrouble trouble) {
     return microphonetexts::InputLost();
 }
 
+// A recording may start late: a Bluetooth headset switches its profile, a
+// sink's monitor waits out the block it began before anyone listened. Notes
+// are still heard from two seconds after the microphone was turned on, the
+// room's noise measured in what is left of them, though never in less than
+// half a second.
+double quietSecondsLeft(std::chrono::steady_clock::time_point turnedOn) {
+    const std::chrono::duration<double> gone = std::chrono::steady_clock::now() - turnedOn;
+    return std::max(NoteListener::QuietSeconds - gone.count(), 0.5);
+}
+
 }  // namespace
 
 Microphone::Microphone(QObject* parent) : QObject(parent) {}
@@ -38,7 +51,8 @@ std::optional<QString> Microphone::turnOn() {
         return reasonFor(*trouble);
     m_stream = std::move(std::get<std::unique_ptr<CaptureStream>>(opened));
     m_stopping = false;
-    m_thread = std::thread(&Microphone::listen, this, ++m_session);
+    m_thread =
+        std::thread(&Microphone::listen, this, ++m_session, std::chrono::steady_clock::now());
     return std::nullopt;
 }
 
@@ -53,8 +67,8 @@ void Microphone::turnOff() {
 
 // On the listening thread: everything it tells goes to the microphone's own
 // thread as a queued call, dropped there when the session is over.
-void Microphone::listen(int session) {
-    NoteListener listener(m_stream->sampleRate());
+void Microphone::listen(int session, std::chrono::steady_clock::time_point turnedOn) {
+    std::optional<NoteListener> listener;
     // 5 ms at a time, as the recording hands them over.
     std::vector<float> samples(size_t(m_stream->sampleRate() / 200));
     const int readsPerLevel = 10;
@@ -69,7 +83,9 @@ void Microphone::listen(int session) {
             });
             return;
         }
-        for (const HeardNote& heard : listener.listen(samples)) {
+        if (!listener)
+            listener.emplace(m_stream->sampleRate(), quietSecondsLeft(turnedOn));
+        for (const HeardNote& heard : listener->listen(samples)) {
             QMetaObject::invokeMethod(this, [this, session, heard] {
                 if (session != m_session)
                     return;
@@ -80,7 +96,7 @@ void Microphone::listen(int session) {
             });
         }
         if (reads % readsPerLevel == 0) {
-            QMetaObject::invokeMethod(this, [this, session, level = listener.level()] {
+            QMetaObject::invokeMethod(this, [this, session, level = listener->level()] {
                 if (session == m_session)
                     emit levelChanged(level);
             });

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -40,7 +41,7 @@ signals:
     void failed(const QString& reason);
 
 private:
-    void listen(int session);
+    void listen(int session, std::chrono::steady_clock::time_point turnedOn);
 
     std::unique_ptr<CaptureStream> m_stream;
     std::thread m_thread;

@@ -7,13 +7,7 @@
 // not at all; and never a note the program itself is sounding.
 #include <gtest/gtest.h>
 
-#include "companionrules.h"
-#include "frmhuvud.h"
-#include "instruments.h"
-#include "microphoneanswers.h"
-#include "soundwiring.h"
-#include "windowshell.h"
-#include "wiring.h"
+#include "answeringwindows.h"
 
 namespace {
 
@@ -21,31 +15,7 @@ namespace {
 constexpr int MiddleC = 60, A3 = 57;
 constexpr PitchCode MiddleCCode = 14, A4Code = 19;
 
-class MicrophoneAnswering : public ::testing::Test {
-protected:
-    MicrophoneAnswering() {
-        shell.addCompanion(instruments.piano(), keyboardRule(form.options()));
-        wireInstruments(form, instruments);
-        wireShell(form, shell);
-        wireMicrophone(form, answers, sound);
-        shell.startOpening();
-        form.show();
-        while (shell.isOpening())
-            shell.TimerLoad_Timer();
-        while (keyboard()->isOpening())
-            keyboard()->TimerLoad_Timer();
-    }
-
-    FrmKlavier* keyboard() { return instruments.piano().frmKlavier(); }
-    void ask(PitchCode code) { form.setPitchForTest(form.noteIndex(), code); }
-
-    qint64 now = 1000;
-    FrmHuvud form{[] { return 0.5; }};
-    Instruments instruments{form};
-    WindowShell shell{form};
-    SoundWiring sound{form};
-    MicrophoneAnswers answers{form, instruments, shell, [this] { return now; }};
-};
+class MicrophoneAnswering : public ::testing::Test, protected AnsweringWindows {};
 
 TEST_F(MicrophoneAnswering, APianoNoteAnswersAsItsKeyHeldWhileItSounds) {
     ask(MiddleCCode);

@@ -17,21 +17,26 @@ class PulseNullSink {
 public:
     static constexpr int SampleRate = 44100;
 
-    PulseNullSink() {
+    // A refusing server lets in only the clients that have its cookie, and
+    // this process is given none.
+    explicit PulseNullSink(bool refusing = false) {
         QProcess start;
         start.start(QStringLiteral(KLANGVIK_PULSE_NULL_SINK),
-                    {QStringLiteral("start"), m_dir.path()});
+                    {refusing ? QStringLiteral("refuse") : QStringLiteral("start"), m_dir.path()});
         start.waitForFinished(10000);
         m_address = QString::fromUtf8(start.readAllStandardOutput()).trimmed();
         m_started = start.exitCode() == 0 && !m_address.isEmpty();
         if (!m_started)
             m_error = QString::fromUtf8(start.readAllStandardError());
         qputenv("PULSE_SERVER", m_address.toUtf8());
+        if (refusing)
+            qputenv("PULSE_COOKIE", m_dir.filePath(QStringLiteral("no-cookie")).toUtf8());
     }
     ~PulseNullSink() {
         stopRecording();
         stop();
         qunsetenv("PULSE_SERVER");
+        qunsetenv("PULSE_COOKIE");
     }
     PulseNullSink(const PulseNullSink&) = delete;
     PulseNullSink& operator=(const PulseNullSink&) = delete;
