@@ -171,6 +171,14 @@ int answerWithoutWindows(CommandLineRequest request, const DisplayTrouble& troub
                               "  --help     visa den här hjälpen och avsluta\n"
                               "  --version  visa programmets namn och version och avsluta\n"
                               "\n"
+                              "Spela på ditt eget instrument: välj Mikrofon i menyn och spela "
+                              "noten som\n"
+                              "frågas. Ha hörlurar när Ljud är på, så hör mikrofonen bara dig. "
+                              "Ställ\n"
+                              "ingångsnivån i ljudinställningarna så att nivåmätaren rör sig "
+                              "tydligt när\n"
+                              "du spelar men knappt alls när det är tyst.\n"
+                              "\n"
                               "Mer finns i manualsidan: man klangvik\n"));
             return 0;
         case CommandLineRequest::Run:

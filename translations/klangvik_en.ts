@@ -23,24 +23,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Användning: klangvik [--help] [--version] [Qt-flaggor]
-Öva notläsning: namnge sexton noter på piano, gitarr eller med notnamn.
-
-  --help     visa den här hjälpen och avsluta
-  --version  visa programmets namn och version och avsluta
-
-Mer finns i manualsidan: man klangvik
-</source>
-        <translation>Usage: klangvik [--help] [--version] [Qt options]
-Practise reading music notation: name sixteen notes on a piano, a guitar or by their letters.
-
-  --help     show this help and exit
-  --version  show the program&apos;s name and version and exit
-
-More in the manual page: man klangvik
-</translation>
-    </message>
-    <message>
         <source>klangvik: ingen skärm att visa fönstren på (%1 är inte satt)
 </source>
         <translation>klangvik: no display to show the windows on (%1 is not set)
@@ -50,6 +32,34 @@ More in the manual page: man klangvik
         <source>klangvik: skärmen %1 svarar inte, fönstren kan inte visas
 </source>
         <translation>klangvik: the display %1 does not answer, the windows cannot be shown
+</translation>
+    </message>
+    <message>
+        <source>Användning: klangvik [--help] [--version] [Qt-flaggor]
+Öva notläsning: namnge sexton noter på piano, gitarr eller med notnamn.
+
+  --help     visa den här hjälpen och avsluta
+  --version  visa programmets namn och version och avsluta
+
+Spela på ditt eget instrument: välj Mikrofon i menyn och spela noten som
+frågas. Ha hörlurar när Ljud är på, så hör mikrofonen bara dig. Ställ
+ingångsnivån i ljudinställningarna så att nivåmätaren rör sig tydligt när
+du spelar men knappt alls när det är tyst.
+
+Mer finns i manualsidan: man klangvik
+</source>
+        <translation>Usage: klangvik [--help] [--version] [Qt options]
+Practise reading music notation: name sixteen notes on a piano, a guitar or by their letters.
+
+  --help     show this help and exit
+  --version  show the program&apos;s name and version and exit
+
+Play on your own instrument: choose Microphone in the menu and play the note
+asked. Wear headphones while Sound is on, so that the microphone hears only
+you. Set the input level in the sound settings so that the level meter moves
+clearly when you play but hardly at all in silence.
+
+More in the manual page: man klangvik
 </translation>
     </message>
 </context>

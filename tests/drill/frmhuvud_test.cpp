@@ -520,3 +520,31 @@ TEST_F(MainWindow, CClefsShowTheirStaffWithNotesAtTheirHeights) {
         EXPECT_EQ(ledgerLinesOf(form, 0), c.linesForE6);
     }
 }
+
+// The microphone's level meter shows in the top strip while the microphone is
+// on, named for a screen reader, and nothing else of the window changes; off
+// again, the window is as it was, pixel for pixel.
+TEST_F(MainWindow, TheLevelMeterShowsOnlyWhileTheMicrophoneIsOnAndMovesNothing) {
+    form.show();
+    const QImage before = form.grab().toImage();
+    form.options().setMicrophoneWanted(true);
+    form.showMicrophoneLevel(0.8);
+    const auto* meter = form.findChild<QWidget*>(QStringLiteral("MicrophoneLevel"));
+    ASSERT_NE(meter, nullptr);
+    EXPECT_TRUE(meter->isVisible());
+    EXPECT_EQ(meter->accessibleName(), QStringLiteral("Mikrofonnivå"));
+    const QRect place(meter->mapTo(&form, QPoint()), meter->size());
+    const QImage on = form.grab().toImage();
+    ASSERT_EQ(on.size(), before.size());
+    int changedInside = 0;
+    int changedOutside = 0;
+    for (int y = 0; y < on.height(); ++y)
+        for (int x = 0; x < on.width(); ++x)
+            if (on.pixel(x, y) != before.pixel(x, y))
+                ++(place.contains(x, y) ? changedInside : changedOutside);
+    EXPECT_GT(changedInside, 0);
+    EXPECT_EQ(changedOutside, 0);
+    form.options().setMicrophoneWanted(false);
+    EXPECT_FALSE(meter->isVisible());
+    EXPECT_EQ(form.grab().toImage(), before);
+}
