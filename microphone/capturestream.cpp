@@ -3,8 +3,14 @@
 
 #include "capturestream.h"
 
+#include "alsacapture.h"
+#include "jackcapture.h"
 #include "pulsecapture.h"
 
-std::variant<std::unique_ptr<CaptureStream>, CaptureTrouble> CaptureStream::openDefault() {
-    return openPulseCapture();
+CaptureOpening CaptureStream::openDefault() {
+    if (std::optional<CaptureOpening> pulse = openPulseCapture())
+        return std::move(*pulse);
+    if (std::optional<CaptureOpening> jack = openJackCapture())
+        return std::move(*jack);
+    return openAlsaCapture();
 }

@@ -14,13 +14,19 @@ enum class CaptureTrouble {
     Lost,     // the recording stopped: the server went away, the device was unplugged
 };
 
+class CaptureStream;
+// A recording opened, or why none could be.
+using CaptureOpening = std::variant<std::unique_ptr<CaptureStream>, CaptureTrouble>;
+
 // A recording from the default input of the sound system, mono, as floats.
 // Opening it loads the client library of the sound system; nothing of it is
 // loaded before.
 class CaptureStream {
 public:
-    // The default input of the running sound server (PipeWire or PulseAudio).
-    static std::variant<std::unique_ptr<CaptureStream>, CaptureTrouble> openDefault();
+    // The default input of the running sound server (PipeWire or PulseAudio);
+    // with a JACK server alone, its first capture port; else ALSA's default
+    // capture device.
+    static CaptureOpening openDefault();
 
     virtual ~CaptureStream() = default;
     virtual double sampleRate() const = 0;

@@ -68,10 +68,10 @@ private:
 
 }  // namespace
 
-std::variant<std::unique_ptr<CaptureStream>, CaptureTrouble> openPulseCapture() {
+std::optional<CaptureOpening> openPulseCapture() {
     const PulseSimpleApi* api = pulseSimpleApi();
     if (!api || !serverRuns())
-        return CaptureTrouble::NoInput;
+        return std::nullopt;
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, SampleRate, 1};
     // Fragments of 10 ms: shorter ones come late and short from a busy server.
     const uint32_t fragment = SampleRate / 100 * sizeof(float);
@@ -80,8 +80,17 @@ std::variant<std::unique_ptr<CaptureStream>, CaptureTrouble> openPulseCapture() 
     int error = 0;
     pa_simple* stream = api->newStream(nullptr, "Klangvik", PA_STREAM_RECORD, nullptr, "Mikrofon",
                                        &format, nullptr, &buffering, &error);
-    if (!stream)
-        return error == PA_ERR_ACCESS || error == PA_ERR_AUTHKEY ? CaptureTrouble::Refused
-                                                                 : CaptureTrouble::NoInput;
+    if (!stream) {
+        switch (error) {
+            case PA_ERR_CONNECTIONREFUSED:
+            case PA_ERR_INVALIDSERVER:
+                return std::nullopt;
+            case PA_ERR_ACCESS:
+            case PA_ERR_AUTHKEY:
+                return CaptureTrouble::Refused;
+            default:
+                return CaptureTrouble::NoInput;
+        }
+    }
     return std::make_unique<PulseCapture>(*api, stream);
 }

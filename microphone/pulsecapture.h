@@ -3,9 +3,11 @@
 
 #pragma once
 
+#include <optional>
+
 #include "capturestream.h"
 
 // A recording from the default source of the PipeWire or PulseAudio server
-// of the session, through PulseAudio's client library; NoInput when no
-// server runs.
-std::variant<std::unique_ptr<CaptureStream>, CaptureTrouble> openPulseCapture();
+// of the session, through PulseAudio's client library; nullopt when no
+// server answers.
+std::optional<CaptureOpening> openPulseCapture();

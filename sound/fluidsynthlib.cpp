@@ -3,15 +3,12 @@
 
 #include "fluidsynthlib.h"
 
-#include <QLibrary>
 #include <optional>
 
+#include "librarymessages.h"
 #include "runtimelibrary.h"
 
 namespace {
-
-void ignoreJackMessage(const char*) {}
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // Every message of the library would go to stderr; the program reports
 // failures in its own words. Its JACK and ALSA outputs print through those
@@ -19,17 +16,7 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 void silenceLog(const FluidSynthApi& api) {
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
         api.setLogFunction(level, nullptr, nullptr);
-
-    using JackSetMessageFunction = void (*)(void (*)(const char*));
-    for (const char* name : {"jack_set_error_function", "jack_set_info_function"}) {
-        if (auto set = reinterpret_cast<JackSetMessageFunction>(
-                QLibrary::resolve(QStringLiteral("jack"), 0, name)))
-            set(ignoreJackMessage);
-    }
-    using AlsaSetErrorHandler = int (*)(decltype(&ignoreAlsaError));
-    if (auto set = reinterpret_cast<AlsaSetErrorHandler>(
-            QLibrary::resolve(QStringLiteral("asound"), 2, "snd_lib_error_set_handler")))
-        set(ignoreAlsaError);
+    silenceJackAndAlsa();
 }
 
 // A JACK server is used when one runs; without one, libjack would start a
