@@ -11,63 +11,12 @@
 // usage: sound_bench   (with a sound server; on a machine without one:
 //   address=$(tests/desktop/pulse_null_sink start /tmp/klangvik-pulse)
 //   PULSE_SERVER=$address sound_bench; tests/desktop/pulse_null_sink stop /tmp/klangvik-pulse)
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QSet>
-#include <QTimer>
 #include <cstdio>
 
+#include "processfigures.h"
 #include "sound.h"
-
-namespace {
-
-int sharedLibraryCount() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    maps.open(QIODevice::ReadOnly);
-    QSet<QByteArray> libraries;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const qsizetype at = line.indexOf('/');
-        if (at >= 0 && line.contains(".so"))
-            libraries.insert(line.mid(at));
-    }
-    return int(libraries.size());
-}
-
-double residentMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
-// User and system CPU time of the process, in seconds.
-double cpuSeconds() {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    stat.open(QIODevice::ReadOnly);
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return (fields[11].toDouble() + fields[12].toDouble()) / sysconf(_SC_CLK_TCK);
-}
-
-void runEventLoop(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double cpuPercentOver(int ms) {
-    const double before = cpuSeconds();
-    runEventLoop(ms);
-    return 100 * (cpuSeconds() - before) / (ms / 1000.0);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
