@@ -15,7 +15,8 @@
 
 class AnsweringWindows {
 public:
-    AnsweringWindows() {
+    // The clock tells when each note is heard.
+    explicit AnsweringWindows(MsClock clock) : answers{form, instruments, shell, std::move(clock)} {
         shell.addCompanion(instruments.piano(), keyboardRule(form.options()));
         wireInstruments(form, instruments);
         wireShell(form, shell);
@@ -31,11 +32,9 @@ public:
     FrmKlavier* keyboard() { return instruments.piano().frmKlavier(); }
     void ask(PitchCode code) { form.setPitchForTest(form.noteIndex(), code); }
 
-    // When each note is heard, as the test sets it.
-    qint64 now = 1000;
     FrmHuvud form{[] { return 0.5; }};
     Instruments instruments{form};
     WindowShell shell{form};
     SoundWiring sound{form};
-    MicrophoneAnswers answers{form, instruments, shell, [this] { return now; }};
+    MicrophoneAnswers answers;
 };

@@ -15,7 +15,12 @@ namespace {
 constexpr int MiddleC = 60, A3 = 57;
 constexpr PitchCode MiddleCCode = 14, A4Code = 19;
 
-class MicrophoneAnswering : public ::testing::Test, protected AnsweringWindows {};
+class MicrophoneAnswering : public ::testing::Test, protected AnsweringWindows {
+protected:
+    MicrophoneAnswering() : AnsweringWindows([this] { return now; }) {}
+    // When each note is heard, as the test sets it.
+    qint64 now = 1000;
+};
 
 TEST_F(MicrophoneAnswering, APianoNoteAnswersAsItsKeyHeldWhileItSounds) {
     ask(MiddleCCode);

@@ -21,7 +21,6 @@
 #include "heardsignal.h"
 #include "microphone.h"
 #include "microphonetexts.h"
-#include "ownsound.h"
 #include "pulsefixture.h"
 #include "sound.h"
 
@@ -85,7 +84,7 @@ TEST_F(PulseMicrophone, ARoundPlayedIntoTheMicrophoneAnswersRightNoteByNote) {
     const std::unique_ptr<SynthEngine> engine = hearingEngine();
     if (!engine)
         GTEST_SKIP() << "FluidSynth or the SoundFont is missing";
-    AnsweringWindows windows;
+    AnsweringWindows windows(steadyMsClock());
     Options& options = windows.form.options();
     options.setMicrophoneWanted(true);
     ASSERT_TRUE(windows.answers.microphone().isOn());
@@ -120,22 +119,18 @@ TEST_F(PulseMicrophone, ARoundPlayedIntoTheMicrophoneAnswersRightNoteByNote) {
     EXPECT_EQ(recordingStreams(), 0);
 }
 
-TEST_F(PulseMicrophone, TheProgramsOwnSoundHeardBackIsAllItsOwn) {
-    Sound sound;
-    ASSERT_EQ(sound.turnOn(), std::nullopt);
-    OwnSound own;
-    QElapsedTimer clock;
-    clock.start();
-    sound.setNoteObserver(
-        [&](const NoteEvent& event) { own.sent(event.note, event.on, clock.elapsed()); });
-    Microphone microphone;
+TEST_F(PulseMicrophone, TheProgramsOwnSoundHeardBackAnswersNothing) {
+    AnsweringWindows windows(steadyMsClock());
+    Options& options = windows.form.options();
+    windows.sound.soundWanted(true);
+    ASSERT_TRUE(windows.sound.sound().isOn());
+    options.setMicrophoneWanted(true);
+    ASSERT_TRUE(windows.answers.microphone().isOn());
     int heard = 0;
-    QObject::connect(&microphone, &Microphone::noteBegan, [&](int note) {
-        ++heard;
-        EXPECT_TRUE(own.isOwn(note, clock.elapsed())) << note;
-    });
-    ASSERT_EQ(microphone.turnOn(), std::nullopt);
+    QObject::connect(&windows.answers.microphone(), &Microphone::noteBegan, [&heard] { ++heard; });
     QTest::qWait(QuietStartMs);
+    const qint16 index = windows.form.noteIndex();
+    Sound& sound = windows.sound.sound();
     for (int note : {48, 60, 67}) {
         sound.pianoPress(note);
         QTest::qWait(400);
@@ -146,6 +141,7 @@ TEST_F(PulseMicrophone, TheProgramsOwnSoundHeardBackIsAllItsOwn) {
     QTest::qWait(1000);
     sound.strum(fingeringOfChord(QStringLiteral("x32010")));
     QTest::qWait(1500);
+    EXPECT_EQ(windows.form.noteIndex(), index);
     // Notes were heard through the monitor: the test hears what it means to.
     EXPECT_GE(heard, 1);
 }
