@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -13,6 +14,8 @@
 #include "arrangement.h"
 
 namespace {
+
+constexpr std::chrono::milliseconds KeysToMenuWait{250};
 
 QAction* entry(QMenu* menu, const char* name, const QString& caption, bool checkable = false,
                bool checked = false) {
@@ -230,6 +233,11 @@ void MainMenu::popUpWithFirstEntryActive(QPoint at) {
             return;
         disconnect(m_keysToMenu);
         activateFirstEntry();
+    });
+    // Where the window system says nothing, a moment later all the same.
+    QTimer::singleShot(KeysToMenuWait, this, [this] {
+        if (disconnect(m_keysToMenu))
+            activateFirstEntry();
     });
 }
 
