@@ -4,12 +4,18 @@
 #include "mainmenu.h"
 
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
+#include "accessiblemenu.h"
 #include "arrangement.h"
 
 namespace {
+
+constexpr std::chrono::milliseconds KeysToMenuWait{250};
 
 QAction* entry(QMenu* menu, const char* name, const QString& caption, bool checkable = false,
                bool checked = false) {
@@ -69,6 +75,7 @@ MainMenu::MainMenu(Options& options, QWidget* parent) : QObject(parent), m_optio
 }
 
 void MainMenu::build(QWidget* parent) {
+    describeMenuEntries();
     mnuFile = new QMenu(tr("&Arkiv"), parent);
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     // A pop-up menu shows no title: a screen reader names it by this.
@@ -133,6 +140,7 @@ void MainMenu::build(QWidget* parent) {
 
     // Qt sets an entry's mark as it is chosen; the options follow the mark.
     connect(mnuFile, &QMenu::aboutToShow, this, &MainMenu::opening);
+    connect(mnuFile, &QMenu::aboutToHide, this, [this] { disconnect(m_keysToMenu); });
     for (QMenu* menu :
          {mnuFile, mnuFileInstrument, mnuFileClave, mnuFileFortecken, mnuFileTonart}) {
         connect(menu, &QMenu::aboutToShow, this, [this] { emit openChanged(true); });
@@ -211,6 +219,32 @@ void MainMenu::popUp(QPoint at) {
 
 void MainMenu::popUpWithFirstEntryActive(QPoint at) {
     mnuFile->popup(at);
+    // The menu takes the keys from the active window, which the window system
+    // reports after the menu has opened: a screen reader would read that window
+    // after the first entry. So the entry is made active once the menu has the
+    // keys.
+    if (QGuiApplication::focusWindow() == mnuFile->windowHandle()) {
+        activateFirstEntry();
+        return;
+    }
+    disconnect(m_keysToMenu);
+    m_keysToMenu = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* keys) {
+        if (keys != mnuFile->windowHandle())
+            return;
+        disconnect(m_keysToMenu);
+        activateFirstEntry();
+    });
+    // Where the window system says nothing, a moment later all the same.
+    QTimer::singleShot(KeysToMenuWait, this, [this] {
+        if (disconnect(m_keysToMenu))
+            activateFirstEntry();
+    });
+}
+
+void MainMenu::activateFirstEntry() {
+    // An entry already chosen with the keys stays.
+    if (!mnuFile->isVisible() || mnuFile->activeAction())
+        return;
     for (QAction* action : mnuFile->actions()) {
         if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
             mnuFile->setActiveAction(action);

@@ -34,7 +34,7 @@ public:
     QMenu* menu() const { return mnuFile; }
 
     void popUp(QPoint at);
-    // Opened from the keyboard: its first entry active.
+    // Opened from the keyboard: its first entry active once the menu has the keys.
     void popUpWithFirstEntryActive(QPoint at);
 
     // Without a chord file the viewer cannot be chosen.
@@ -61,8 +61,11 @@ private:
     void showOptions();
     // A menu or submenu closing: the menu stays open while another is shown.
     void menuClosing();
+    void activateFirstEntry();
 
     Options& m_options;
+    // Waits for the keys to reach the menu opened from the keyboard.
+    QMetaObject::Connection m_keysToMenu;
     QMenu* mnuFile;
     QMenu* mnuFileInstrument;
     QMenu* mnuFileClave;

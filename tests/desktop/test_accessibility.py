@@ -189,5 +189,99 @@ class Heard(DesktopTest):
         pyatspi.Registry.deregisterEventListener(focused, "object:state-changed:focused")
 
 
+class MenuRead(DesktopTest):
+    """The menu opened from the keyboard as a screen reader hears it: the
+    window that had the keys is activated before the first entry takes the
+    focus, never after; a checkable entry is a check box, one of a choice a
+    radio button, each with its checked state; an entry with a submenu has
+    that submenu as its child and is marked expandable."""
+
+    def test_menu_keys_entries_and_submenus(self):
+        with Desktop() as desktop:
+            address = desktop.start_session_bus(
+                "sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS"; exec cat >/dev/null')
+            os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+            desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            with Klangvik(desktop, self.program()) as app:
+                self.check_menu(app)
+
+    def check_menu(self, app):
+        import pyatspi
+        from gi.repository import GLib
+        desktop = app.desktop
+        main, keyboard = app.wait_opened()
+        wait_until(lambda: desktop.focus() == main.id, 10, "the keys in the main window")
+        wait_until(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
+                                 if a is not None and a.name == "klangvik"), None),
+                   20, "klangvik on the AT-SPI bus")
+        heard = []
+
+        def event(event):
+            if event.type.startswith("object:state-changed:focused") and not event.detail1:
+                return
+            try:
+                source, state = event.source, event.source.getState()
+                heard.append({"event": event.type.split(":")[0], "role": source.getRoleName(),
+                              "name": source.name,
+                              "checked": state.contains(pyatspi.STATE_CHECKED),
+                              "expandable": state.contains(pyatspi.STATE_EXPANDABLE),
+                              "index": source.getIndexInParent(),
+                              "children": [c.getRoleName() for c in source]})
+            except Exception:  # gone already
+                heard.append(None)
+        events = ("object:state-changed:focused", "window:activate")
+        for kind in events:
+            pyatspi.Registry.registerEventListener(event, kind)
+
+        def listen(seconds):
+            context, end = GLib.MainContext.default(), time.monotonic() + seconds
+            while time.monotonic() < end:
+                while context.iteration(False):
+                    pass
+                time.sleep(0.02)
+
+        def hear(key):
+            """What a key makes heard, until nothing more comes."""
+            listen(0.3)
+            heard.clear()
+            desktop.key(key)
+            wait_until(lambda: listen(0.05) or any(h and h["event"] == "object" for h in heard),
+                       10, f"a focus move after {key}")
+            listen(0.5)
+            return list(heard)
+
+        def focused(key):
+            said = [h for h in hear(key) if h and h["event"] == "object"]
+            self.assertEqual(len(said), 1, said)
+            self.assertGreaterEqual(said[0]["index"], 0, f"no place in its menu: {said[0]}")
+            return said[0]
+
+        # From the main window, then from the keyboard window: whatever the
+        # window system reports as the menu takes the keys comes first.
+        for keys in ("shift+F10", "F6", "Menu"):
+            if keys == "F6":
+                desktop.key(keys)
+                wait_until(lambda: desktop.focus() == keyboard.id, 10, "the keys in the keyboard")
+                continue
+            said = [(h["event"], h["name"]) for h in hear(keys) if h]
+            self.assertEqual(said[-1], ("object", "Starta om"), f"the first entry heard last: {said}")
+            if keys == "Menu":
+                break
+            entry = focused("Down")
+            self.assertEqual((entry["role"], entry["name"], entry["checked"]),
+                             ("check box", "Ackordvisaren", False))
+            entry = focused("Down")
+            self.assertEqual((entry["role"], entry["name"], entry["expandable"], entry["children"]),
+                             ("menu item", "Instrument", True, ["popup menu"]))
+            self.assertEqual([(e["role"], e["name"], e["checked"])
+                              for e in map(focused, ("Right", "Down"))],
+                             [("radio button", "Gitarr", False), ("radio button", "Piano", True)])
+            desktop.key("Escape", "Escape")
+            app._wait_menus(0)
+            wait_until(lambda: desktop.focus() == main.id, 10, "the keys back in the main window")
+        for kind in events:
+            pyatspi.Registry.deregisterEventListener(event, kind)
+
+
 if __name__ == "__main__":
     unittest.main()

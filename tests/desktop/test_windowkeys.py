@@ -6,11 +6,11 @@ Menu key open the pop-up menu at the main window's menu button, F1 the About
 window, F6 gives the keys to the next open window (main, keyboard,
 statistics, chord viewer, main again) and marks the window with the keys,
 and Escape or Alt+F4 in a companion window gives the keys back to the main
-window."""
+window, as the About window does when it closes, whichever window opened it."""
 
 import unittest
 
-from harness import MENU_BUTTON, DesktopTest, wait_until
+from harness import MENU_BUTTON, DesktopTest, stays, wait_until
 
 STATISTICS = "Statistik"
 ORDER = ["main", "keyboard", "statistics", "viewer"]
@@ -81,6 +81,9 @@ class WindowKeys(DesktopTest):
         self.wait_focus(about)
         desktop.key("Escape")
         wait_until(lambda: app.about() is None, 10, "the About window to close")
+        self.wait_focus(main)
+        self.assertTrue(stays(lambda: desktop.focus() == main.id, 1),
+                        f"the keys left the main window for {desktop.describe(desktop.focus())}")
 
         window = self.f6_to(name)
         following = ORDER[(ORDER.index(name) + 1) % len(ORDER)]

@@ -59,6 +59,8 @@ TEST_F(MainWindowKeys, MenuKeysOpenTheMenuAtItsButtonWithTheFirstEntryActive) {
          {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         QTest::keyClick(&form, key, modifiers);
         ASSERT_TRUE(menuOf(form, "mnuFile")->isVisible());
+        // The entry becomes active once the menu has the keys.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return menuOf(form, "mnuFile")->activeAction(); }));
         EXPECT_EQ(menuOf(form, "mnuFile")->activeAction(), entry(form, "mnuFileNew"));
         EXPECT_EQ(menuOf(form, "mnuFile")->pos(),
                   pictureOf(form, "picMenu")
