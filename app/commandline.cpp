@@ -196,3 +196,10 @@ int answerWithoutWindows(CommandLineRequest request, const DisplayTrouble& troub
                   .arg(trouble.name));
     return 1;
 }
+
+void tellWaylandPlacement() {
+    print(stderr, QCoreApplication::translate(
+                      "CommandLine",
+                      "klangvik: på Wayland bestämmer kompositorn var fönstren står; med XWayland "
+                      "(QT_QPA_PLATFORM=xcb) står de där programmet lägger dem\n"));
+}

@@ -50,3 +50,8 @@ DisplayTrouble displayTrouble(const QStringList& arguments, const DisplayEnviron
 // display, in the user's language, and gives the exit code. Needs the
 // application object.
 int answerWithoutWindows(CommandLineRequest request, const DisplayTrouble& trouble);
+
+// Tells on standard error, in the user's language, that on Wayland the
+// compositor places the windows and that on XWayland they keep the program's
+// own places. Needs the application object.
+void tellWaylandPlacement();

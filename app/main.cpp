@@ -12,6 +12,7 @@
 #include "fonts.h"
 #include "frmhuvud.h"
 #include "instruments.h"
+#include "kwindow.h"
 #include "language.h"
 #include "microphoneanswers.h"
 #include "midianswers.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     installTranslations(userLanguage());
+    if (onWayland())
+        tellWaylandPlacement();
     app.setApplicationName(QStringLiteral("klangvik"));
     app.setApplicationVersion(versionText());
     // A hidden main window is still open: only the exit command ends the program.

@@ -74,6 +74,12 @@ inline constexpr int SharpWidth = 9, FlatWidth = 5, NaturalWidth = 5;
 inline constexpr int SignGap = 1;
 QPointF inlineSignPos(int noteLeft, int step, Accidental sign);
 
+// Where the clef pictures stand, in window pixels; one C clef serves the
+// alto and the tenor staff, since both put middle C on the same line.
+inline constexpr QPoint TrebleClefAt(52, 44);
+inline constexpr QPoint BassClefAt(52, 100);
+inline constexpr QPoint CClefAt(52, 76);
+
 // The rows of the top and the bottom line of the staves of a clef mode, which
 // every bar line joins.
 struct StaffSpan {

@@ -33,12 +33,6 @@ constexpr StaffPlace StaffPlaces[] = {{ClefMode::Both, "ImageBoth", {52, 44, 335
                                       {ClefMode::Alto, "ImageAltklav", {52, 76, 335, 35}},
                                       {ClefMode::Tenor, "ImageTenorklav", {52, 76, 335, 43}}};
 
-// Where the clef pictures stand, in window pixels; one C clef serves the
-// alto and the tenor staff, since both put middle C on the same line.
-constexpr QPoint TrebleClefAt(52, 44);
-constexpr QPoint BassClefAt(52, 100);
-constexpr QPoint CClefAt(52, 76);
-
 SignGlyph glyphOf(Accidental sign) {
     return sign == Accidental::Sharp  ? SignGlyph::Sharp
            : sign == Accidental::Flat ? SignGlyph::Flat

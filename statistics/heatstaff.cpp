@@ -12,6 +12,7 @@
 #include <map>
 
 #include "assets.h"
+#include "devicegrid.h"
 #include "drawnlist.h"
 #include "staff.h"
 #include "statisticslayout.h"
@@ -47,10 +48,8 @@ const std::array<Columns, 3>& columns() {
     return table;
 }
 
-// The grand staff picture: its first columns hold the bar line and both
-// clefs; the rest of each staff is drawn line by line.
-constexpr int ClefColumns = 36;
-constexpr int StaffPictureHeight = 91;
+// The lines of the grand staff, as the main window has them; the drawing
+// starts at the staff's left end.
 constexpr int StaffLineYs[] = {54, 62, 70, 78, 86, 102, 110, 118, 126, 134};
 constexpr int StaffTopY = 54, StaffBottomY = 134;
 
@@ -165,10 +164,7 @@ QColor heatColour(int right, int count) {
 }
 
 // The signs are written as the main window writes them.
-HeatStaff::HeatStaff(QWidget* parent)
-    : QWidget(parent),
-      m_staff(assetPixmap(QStringLiteral("staff_both.png"))),
-      m_signFont(QStringLiteral("Courier"), 12) {
+HeatStaff::HeatStaff(QWidget* parent) : QWidget(parent), m_signFont(QStringLiteral("Courier"), 12) {
     installAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -283,16 +279,21 @@ void HeatStaff::paintEvent(QPaintEvent*) {
     }
 }
 
+// On the device-pixel grid, so that each line stays one sharp row at every scale.
 void HeatStaff::paintStaff(QPainter& p, int system) const {
-    const qreal dpr = m_staff.devicePixelRatio();
-    const int top = heatStaffTop(system);
-    p.drawPixmap(QRectF(0, top, ClefColumns, StaffPictureHeight), m_staff,
-                 QRectF(0, 0, ClefColumns * dpr, StaffPictureHeight * dpr));
     const int right = width() - 1;
     for (int y : StaffLineYs)
-        p.fillRect(ClefColumns, heatY(system, y), right - ClefColumns, 1, Qt::black);
+        fillStroke(p, QRect(0, heatY(system, y), right, 1), Qt::black);
     const int barTop = heatY(system, StaffTopY);
-    p.fillRect(right - 1, barTop, 1, heatY(system, StaffBottomY) - barTop + 1, Qt::black);
+    const int barHeight = heatY(system, StaffBottomY) - barTop + 1;
+    fillStroke(p, QRect(0, barTop, 1, barHeight), Qt::black);
+    fillStroke(p, QRect(right - 1, barTop, 1, barHeight), Qt::black);
+    // The clefs at the staff's left end, as on the main window.
+    const qreal scale = p.device()->devicePixelRatioF();
+    p.drawPixmap(0, heatY(system, TrebleClefAt.y()),
+                 assetPixmap(QStringLiteral("clef_treble.png"), scale));
+    p.drawPixmap(0, heatY(system, BassClefAt.y()),
+                 assetPixmap(QStringLiteral("clef_bass.png"), scale));
 }
 
 // A note's ledger lines and its sign.
@@ -300,7 +301,7 @@ void HeatStaff::paintMarks(QPainter& p, const QFontMetrics& metrics, WrittenNote
     const QRect head = heatNoteRect(place);
     const int system = heatSystemOf(place.sign);
     for (int y : ledgerLinesFor(ClefMode::Both, place.step))
-        p.fillRect(ledgerStroke(head.left(), heatY(system, y)).rect(), Qt::black);
+        fillStroke(p, ledgerStroke(head.left(), heatY(system, y)).rect(), Qt::black);
     if (place.sign == Sign::None)
         return;
     // Written as on the main window.

@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 #include <optional>
@@ -83,7 +82,6 @@ private:
     void paintHead(QPainter& p, const NoteSummary& note, bool pointed) const;
     void choose(int place);
 
-    QPixmap m_staff;  // the grand staff picture, for its clefs
     QFont m_signFont;
     std::vector<NoteSummary> m_notes;
     int m_pointedPlace = -1;  // the place number under the pointer, or -1

@@ -110,7 +110,9 @@ CompanionSlot::~CompanionSlot() {
 }
 
 void CompanionSlot::open(bool ownedByMain) {
-    QWidget* owner = ownedByMain ? &m_main : nullptr;
+    // A tiling Wayland compositor floats a window that has a parent and
+    // tiles any other: there every companion is the main window's.
+    QWidget* owner = ownedByMain || onWayland() ? &m_main : nullptr;
     if (m_window) {
         if (m_window->isClosing())
             m_window->startOpening();

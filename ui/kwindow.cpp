@@ -66,6 +66,9 @@ bool onX11() {
 // names the pointer's place now, which would leave the window behind by the
 // distance the pointer went before the move began.
 bool startSystemMoveFromPress(QWidget* window, QPointF sincePress) {
+    // A Wayland compositor moves a window only itself, from the press it knows.
+    if (onWayland())
+        return window->windowHandle()->startSystemMove();
 #ifdef KLANGVIK_HAVE_XCB
     xcb_connection_t* connection = x11Connection();
     if (!connection)
@@ -174,7 +177,12 @@ private:
 
 // A tiling window manager (i3, sway) floats a window of fixed size, one whose
 // minimum and maximum sizes are equal when it is mapped, and tiles any other.
-// The program's windows keep their own sizes, so they say so until mapped.
+// The program's windows keep their own sizes, so they say so until mapped;
+// on Wayland always, as a compositor may resize a window whenever it likes.
+bool holdsSize() {
+    return onX11() || onWayland();
+}
+
 void holdSize(QWindow* window, QSize size) {
     window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     window->setMinimumSize(size);
@@ -257,7 +265,7 @@ void KWindow::present(const TwipsRect& rect) {
     const bool remap = isVisible() && m_presented.isEmpty() && !shown.isEmpty();
     if (remap) {
         markSkipTaskbar(this);
-        m_sizeHeld = onX11();
+        m_sizeHeld = holdsSize();
     }
     m_client->move(-cut, 0);
     m_movedBySystem = false;
@@ -321,13 +329,16 @@ void KWindow::dragBy(QWidget* surface) {
 }
 
 void KWindow::showEvent(QShowEvent* event) {
+    QWindow* handle = windowHandle();
     if (onX11()) {
-        QWindow* handle = windowHandle();
         // Scaled, Qt gives the size increments a base size of its own, which
         // is negative unless one is set; fluxbox then takes the window for
         // 65534 pixels square.
         handle->setBaseSize(QSize(0, 0));
+        // The size is released once the window is on screen.
         handle->installEventFilter(this);
+    }
+    if (holdsSize()) {
         m_sizeHeld = true;
         holdSize(handle, size());
     }
@@ -411,6 +422,10 @@ void KWindow::followPointer(QPointF global) {
 QRect pixelsOf(const QRectF& twips) {
     return {toPixels(twips.left()), toPixels(twips.top()), toPixels(twips.width()),
             toPixels(twips.height())};
+}
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 QRectF availableTwips(const QWidget& window) {

@@ -99,6 +99,10 @@ private:
 // A rectangle in twips as the logical pixels it shows on.
 QRect pixelsOf(const QRectF& twips);
 
+// Whether the program runs as a Wayland client, where the compositor places
+// every window and takes no place the program gives it.
+bool onWayland();
+
 // The free area of the screen the window stands on (without panels and
 // trays), in twips.
 QRectF availableTwips(const QWidget& window);

@@ -8,45 +8,16 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
-#include <cmath>
 #include <vector>
 
 #include "assets.h"
+#include "devicerows.h"
 #include "driver.h"
 #include "frmhuvud.h"
 
 namespace {
 
 const QColor WindowBlue(66, 132, 247);
-
-bool isDark(QRgb pixel) {
-    return qGray(pixel) < 64;
-}
-
-// The main window as a screen of that scale shows it, in device pixels.
-QImage renderAt(FrmHuvud& form, qreal scale) {
-    QPixmap pixmap((QSizeF(form.size()) * scale).toSize());
-    pixmap.setDevicePixelRatio(scale);
-    form.render(&pixmap);
-    QImage image = pixmap.toImage();
-    image.setDevicePixelRatio(1.0);
-    return image;
-}
-
-// The device rows a window column shows dark between two window rows.
-std::vector<int> darkRows(const QImage& image, int windowX, int fromY, int toY, qreal scale) {
-    const int x = int(std::floor((windowX + 0.5) * scale));
-    std::vector<int> rows;
-    for (int y = int(fromY * scale); y < int(toY * scale); ++y)
-        if (isDark(image.pixel(x, y)))
-            rows.push_back(y);
-    return rows;
-}
-
-int deviceRow(int windowY, qreal scale) {
-    return int(std::floor((windowY + 0.5) * scale));
-}
 
 // Left of the first note and right of the last, every staff line crosses the
 // window as one dark device row at each scale; so does every ledger line.
