@@ -62,6 +62,12 @@ clearly when you play but hardly at all in silence.
 More in the manual page: man klangvik
 </translation>
     </message>
+    <message>
+        <source>klangvik: på Wayland bestämmer kompositorn var fönstren står; med XWayland (QT_QPA_PLATFORM=xcb) står de där programmet lägger dem
+</source>
+        <translation>klangvik: on Wayland the compositor decides where the windows go; on XWayland (QT_QPA_PLATFORM=xcb) they keep the program&apos;s layout
+</translation>
+    </message>
 </context>
 <context>
     <name>ConfusionList</name>
