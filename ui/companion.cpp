@@ -101,7 +101,7 @@ CompanionPlace CompanionFrame::placeBeside(const KWindow& main, QSize size, QSiz
         screen = QGuiApplication::screens().at(monitor);
     CompanionRequest request{.main = mainPlace,
                              .taken = {},
-                             .workArea = screen->availableGeometry(),
+                             .workArea = workAreaOf(*screen),
                              .size = size,
                              .minimum = minimum,
                              .side = side};

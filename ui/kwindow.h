@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <optional>
 
+class QScreen;
+
 // Twips are the unit of window geometry: 15 twips make one logical pixel.
 inline constexpr int TwipsPerPixel = 15;
 
@@ -98,6 +100,10 @@ private:
 
 // A rectangle in twips as the logical pixels it shows on.
 QRect pixelsOf(const QRectF& twips);
+
+// The free area of a monitor, without panels and trays: Qt leaves them in on
+// X11 where there are several monitors.
+QRect workAreaOf(const QScreen& screen);
 
 // The free area of the screen the window stands on (without panels and
 // trays), in twips.

@@ -222,7 +222,8 @@ class Desktop:
     monitors, as (x, y, width, height) in device pixels, splits the screen
     into monitors the way a graphics card with two outputs does (RandR 1.5
     monitors, which Qt takes for screens and window managers read through
-    Xinerama); the first is the primary one, with the notification area.
+    Xinerama); the first is the primary one, and the notification area is on
+    the lowest.
     The screen is then as large as the monitors together."""
 
     def __init__(self, width=1024, height=768, tray=True, window_manager=None, monitors=None):
@@ -346,8 +347,12 @@ class Desktop:
     def start_tray(self):
         """Starts trayer, the notification area; it also comes when the desktop starts."""
         # Without a D-Bus session Qt puts its icon into trayer the XEmbed way.
+        # On the lowest monitor: trayer reserves its height from the bottom of
+        # its monitor, where the window manager takes it from the screen's.
+        lowest = max(range(len(self.monitors)), key=lambda i: self.monitors[i].bottom)
         self.tray = self._spawn(
-            "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+            "trayer", "--monitor", str(lowest), "--edge", "bottom", "--align", "right",
+            "--widthtype", "pixel",
             "--width", "200", "--heighttype", "pixel", "--height", str(TRAY_HEIGHT),
             "--SetDockType", "true", "--SetPartialStrut", "true",
             "--transparent", "false", "--tint", "0x808080")

@@ -97,6 +97,22 @@ class TwoMonitors(DesktopTest):
             self.assertEqual(app.desktop.window(statistics.id), statistics)
             check_clear(self, app.desktop.monitors[0], main, app.keyboard(), statistics, viewer)
 
+    def test_keyboard_clear_of_the_notification_area(self):
+        # The main window dragged to the bottom right of the monitor with the
+        # notification area, and the keyboard window opened below it.
+        with self.start() as app:
+            main, _ = app.wait_opened()
+            app.choose_instrument("g")
+            panel = app.desktop.tray_panel
+            monitor = app.desktop.monitor_of(panel)
+            self.drag_main(app, (monitor.right - MARGIN - main.right,
+                                 monitor.bottom - MARGIN - main.bottom))
+            app.choose("i", "p")
+            main, keyboard = app.wait_opened()
+            self.assertTrue(keyboard.inside(monitor), (keyboard, monitor))
+            self.assertFalse(overlap(keyboard, panel), (keyboard, panel))
+            self.assertFalse(overlap(keyboard, main), (keyboard, main))
+
     def test_hide_off_its_own_monitor(self):
         with self.start() as app:
             main, _ = app.wait_opened()
