@@ -99,12 +99,8 @@ void FrmAckord::buildDiagram() {
 }
 
 void FrmAckord::Form_Load(const KWindow& main, QWidget* owner) {
-    const QSize open(int(ViewerOpenWidth) / TwipsPerPixel, DesignedSize.height());
-    const CompanionPlace place = placeBeside(main, open, open, Side::Right);
-    m_place = sidePlaceOf(place);
-    setLeft(m_place.left);
-    setTop(double(place.rect.top()) * TwipsPerPixel);
-    setWidth(0);
+    standBeside(main);
+    setLeftAndWidth(m_place.left, 0);
     startOpening();
     // Shown before the file is read, so that a box about the file belongs to
     // a window on the screen, which has the focus again after it.
@@ -112,6 +108,18 @@ void FrmAckord::Form_Load(const KWindow& main, QWidget* owner) {
     LoadChordFile();
     cmbTon->setCurrentIndex(0);
     cmbTon_Click();
+}
+
+void FrmAckord::placeAgain(const KWindow& main) {
+    standBeside(main);
+    setLeftAndWidth(leftAtPlace(m_place, Width()), Width());
+}
+
+void FrmAckord::standBeside(const KWindow& main) {
+    const QSize open(int(ViewerOpenWidth) / TwipsPerPixel, DesignedSize.height());
+    const CompanionPlace place = placeBeside(main, open, open, Side::Right);
+    m_place = sidePlaceOf(place);
+    setTop(double(place.rect.top()) * TwipsPerPixel);
 }
 
 void FrmAckord::LoadChordFile() {

@@ -28,6 +28,7 @@ public:
     // The load: placed against the main window, opening started, shown with
     // the owner, the chord file read, key "A" chosen.
     void Form_Load(const KWindow& main, QWidget* owner = nullptr);
+    void placeAgain(const KWindow& main) override;
 
     void cmbTon_Click();     // key step
     void cmbAckord_Click();  // chord step
@@ -71,6 +72,8 @@ private:
     void describeGrip(const QString& words);
 
     void setWidthAtPlace(double width);
+    // Beside the main window, on the side it has room; the width is left to the caller.
+    void standBeside(const KWindow& main);
 
     QString m_chordFilePath;
     modAckord::ChordDiagram m_diagram;

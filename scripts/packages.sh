@@ -5,7 +5,7 @@
 # Sourced by scripts/run and scripts/test.
 
 BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev libgtest-dev fonts-liberation librtmidi-dev libfluidsynth-dev libjack-jackd2-dev libpulse-dev libasound2-dev timgm6mb-soundfont"
-TEST_PACKAGES="ninja-build ccache clang-format clang-tidy git xvfb xauth openbox icewm fluxbox i3-wm trayer xdotool qt6-wayland sway wtype x11-utils python3 desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev jackd2 pulseaudio pulseaudio-utils dbus-bin dbus-daemon python3-dbus python3-gi at-spi2-core python3-pyatspi"
+TEST_PACKAGES="ninja-build ccache clang-format clang-tidy git xvfb xauth x11-xserver-utils openbox icewm fluxbox i3-wm trayer xdotool qt6-wayland sway wtype x11-utils python3 desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev jackd2 pulseaudio pulseaudio-utils dbus-bin dbus-daemon python3-dbus python3-gi at-spi2-core python3-pyatspi"
 # The picture generator in tools/make_assets draws the clefs from Noto Music.
 ASSET_PACKAGES="qt6-svg-dev fonts-noto-core"
 

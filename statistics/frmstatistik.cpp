@@ -4,7 +4,6 @@
 #include "frmstatistik.h"
 
 #include <QAccessible>
-#include <QScrollArea>
 #include <algorithm>
 
 #include "assets.h"
@@ -84,17 +83,28 @@ FrmStatistik::FrmStatistik(const Statistics& statistics)
 }
 
 void FrmStatistik::Form_Load(const KWindow& main, QWidget* owner) {
+    standBeside(main);
+    setLeftAndWidth(m_place.left, 0);
+    startOpening();
+    showOwnedBy(owner);
+}
+
+// Opening, it goes on growing from its new place.
+void FrmStatistik::placeAgain(const KWindow& main) {
+    const double shown = Width();
+    standBeside(main);
+    const double width = isOpening() ? std::min(shown, m_openWidth) : m_openWidth;
+    setLeftAndWidth(leftAtPlace(m_place, width), width);
+}
+
+void FrmStatistik::standBeside(const KWindow& main) {
     const CompanionPlace place = placeBeside(main, DesignedSize, StatisticsMinimumSize, Side::Left);
     m_place = sidePlaceOf(place);
     m_openWidth = double(place.rect.width()) * TwipsPerPixel;
-    if (place.rect.size() != DesignedSize)
+    if (m_scroll || place.rect.size() != DesignedSize)
         scrollIn(place.rect.size());
-    setLeft(m_place.left);
     setTopAndHeight(double(place.rect.top()) * TwipsPerPixel,
                     double(place.rect.height()) * TwipsPerPixel);
-    setWidth(0);
-    startOpening();
-    showOwnedBy(owner);
 }
 
 void FrmStatistik::refresh() {
@@ -145,18 +155,21 @@ void FrmStatistik::showPointedNote() {
 // The parts keep their designed places on a surface that scrolls in the
 // room the window has.
 void FrmStatistik::scrollIn(QSize room) {
-    auto* surface = new QWidget;
-    surface->setFixedSize(DesignedSize);
-    for (QWidget* part : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool hidden = part->isHidden();
-        part->setParent(surface);
-        part->setVisible(!hidden);
+    if (!m_scroll) {
+        auto* surface = new QWidget;
+        surface->setFixedSize(DesignedSize);
+        for (QWidget* part : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool hidden = part->isHidden();
+            part->setParent(surface);
+            part->setVisible(!hidden);
+        }
+        m_scroll = new QScrollArea(client());
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setWidget(surface);
+        m_scroll->setAccessibleName(tr("Statistik"));
+        m_scroll->show();
     }
-    auto* scroll = new QScrollArea(client());
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setGeometry(QRect(QPoint(0, 0), room));
-    scroll->setWidget(surface);
-    scroll->setAccessibleName(tr("Statistik"));
+    m_scroll->setGeometry(QRect(QPoint(0, 0), room));
 }
 
 // Left of the main window, the window keeps its right edge where it is.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QScrollArea>
 
 #include "companion.h"
 #include "confusionlist.h"
@@ -30,6 +31,7 @@ public:
     void Form_Load(const KWindow& main, QWidget* owner = nullptr);
     // Draws the figures again, after an answer.
     void refresh();
+    void placeAgain(const KWindow& main) override;
 
     RectShape* Shape1;
     QLabel* picTitle;
@@ -48,10 +50,14 @@ protected:
 
 private:
     void showPointedNote();
+    // Beside the main window, laid out for the room it has there; the width
+    // is left to the caller.
+    void standBeside(const KWindow& main);
     void scrollIn(QSize room);
     void setWidthAtPlace(double width);
 
     const Statistics& m_statistics;
     SidePlace m_place{false, 0};
     double m_openWidth = StatisticsOpenWidth;
+    QScrollArea* m_scroll = nullptr;  // made once the window has less room than its design
 };

@@ -6,12 +6,16 @@
 #include "frmhuvud.h"
 
 StatisticsViewer::StatisticsViewer(FrmHuvud& main)
-    : CompanionSlot(main,
-                    [this, &main](QWidget* owner) {
-                        auto* window = new FrmStatistik(m_statistics);
-                        window->Form_Load(main, owner);
-                        return window;
-                    }),
+    : CompanionSlot(
+          main,
+          [this, &main](QWidget* owner) {
+              auto* window = new FrmStatistik(m_statistics);
+              window->Form_Load(main, owner);
+              return window;
+          },
+          // A window of figures, not part of the drill: a click on
+          // the main window brings that in front of it.
+          Owning::Never),
       m_main(main) {}
 
 void StatisticsViewer::addSaved(std::span<const AnswerRecord> records) {

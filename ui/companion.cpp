@@ -11,6 +11,22 @@
 
 #include "windowkeys.h"
 
+namespace {
+
+QRect placeOf(const KWindow& window) {
+    return pixelsOf(QRectF(window.Left(), window.Top(), window.Width(), window.Height()));
+}
+
+// The monitors in the order of QGuiApplication::screens().
+std::vector<QRect> monitorRects() {
+    std::vector<QRect> monitors;
+    for (const QScreen* screen : QGuiApplication::screens())
+        monitors.push_back(screen->geometry());
+    return monitors;
+}
+
+}  // namespace
+
 CompanionFrame::CompanionFrame(const QSize& designedClientSize, const QColor& background)
     : KWindow(designedClientSize, background),
       m_opening(20, [this] { return growStep(); }),
@@ -77,14 +93,18 @@ QRect CompanionFrame::takenPlace() const {
 
 CompanionPlace CompanionFrame::placeBeside(const KWindow& main, QSize size, QSize minimum,
                                            Side side) {
+    const QRect mainPlace = placeOf(main);
+    // The monitor the main window stands on now: the window's own screen
+    // follows a drag only once the window system has told it.
     const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
-    CompanionRequest request{
-        .main = pixelsOf(QRectF(main.Left(), main.Top(), main.Width(), main.Height())),
-        .taken = {},
-        .workArea = screen->availableGeometry(),
-        .size = size,
-        .minimum = minimum,
-        .side = side};
+    if (const int monitor = monitorOf(mainPlace, monitorRects()); monitor >= 0)
+        screen = QGuiApplication::screens().at(monitor);
+    CompanionRequest request{.main = mainPlace,
+                             .taken = {},
+                             .workArea = workAreaOf(*screen),
+                             .size = size,
+                             .minimum = minimum,
+                             .side = side};
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         const auto* other = qobject_cast<const CompanionFrame*>(widget);
         if (other && other != this && other->isVisible() && !other->isClosing())
@@ -103,7 +123,10 @@ void CompanionFrame::TimerUnload_Timer() {
     m_closing.tick();
 }
 
-CompanionSlot::CompanionSlot(QWidget& main, Loader load) : m_main(main), m_load(std::move(load)) {}
+CompanionSlot::CompanionSlot(KWindow& main, Loader load, Owning owning)
+    : m_main(main), m_load(std::move(load)), m_owning(owning), m_mainPlace(placeOf(main)) {
+    m_main.installEventFilter(this);
+}
 
 CompanionSlot::~CompanionSlot() {
     delete m_window;
@@ -112,7 +135,8 @@ CompanionSlot::~CompanionSlot() {
 void CompanionSlot::open(bool ownedByMain) {
     // A tiling Wayland compositor floats a window that has a parent and
     // tiles any other: there every companion is the main window's.
-    QWidget* owner = ownedByMain || onWayland() ? &m_main : nullptr;
+    const bool owned = onWayland() || (ownedByMain && m_owning == Owning::AsAsked);
+    QWidget* owner = owned ? &m_main : nullptr;
     if (m_window) {
         if (m_window->isClosing())
             m_window->startOpening();
@@ -154,4 +178,18 @@ void CompanionSlot::unload() {
         return;
     closing->hide();
     closing->deleteLater();
+}
+
+bool CompanionSlot::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_main && event->type() == QEvent::Move)
+        mainMoved();
+    return QObject::eventFilter(watched, event);
+}
+
+// A closing window is left to go where it is.
+void CompanionSlot::mainMoved() {
+    const QRect before = std::exchange(m_mainPlace, placeOf(m_main));
+    if (m_window && m_window->isVisible() && !m_window->isClosing() &&
+        placedAgain(before, m_mainPlace, monitorRects(), m_window->takenPlace()))
+        m_window->placeAgain(m_main);
 }

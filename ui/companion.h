@@ -45,6 +45,9 @@ public:
     // Where the window stands for the placing of the others: where it is
     // going while it opens.
     QRect takenPlace() const;
+    // Goes to a new place by the rule it opened by, after the main window
+    // moved; a window that keeps a place of its own stays where it is.
+    virtual void placeAgain(const KWindow& main) { Q_UNUSED(main); }
 
     // Timer ticks.
     void TimerLoad_Timer();
@@ -93,7 +96,9 @@ public:
     // Makes the window, placed and with its opening started, and shows it
     // with the given owner.
     using Loader = std::function<CompanionFrame*(QWidget* owner)>;
-    CompanionSlot(QWidget& main, Loader load);
+    // A window that is never owned lets the main window come in front of it.
+    enum class Owning { AsAsked, Never };
+    CompanionSlot(KWindow& main, Loader load, Owning owning = Owning::AsAsked);
     ~CompanionSlot() override;
     CompanionSlot(const CompanionSlot&) = delete;
     CompanionSlot& operator=(const CompanionSlot&) = delete;
@@ -111,12 +116,17 @@ protected:
     // What a window manager's close asks of the window: by default nothing,
     // as the window belongs to a choice of the main window.
     virtual void closeRequested() {}
+    // Follows the main window's moves: see placedAgain().
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void unload();
+    void mainMoved();
 
-    QWidget& m_main;
+    KWindow& m_main;
     Loader m_load;
+    Owning m_owning;
+    QRect m_mainPlace;  // where the main window stood at its last move
     std::vector<std::function<void()>> m_onLoad;
     CompanionFrame* m_window = nullptr;
 };

@@ -158,3 +158,31 @@ SidePlace sidePlaceOf(const CompanionPlace& place) {
     const int edge = place.growsLeft ? place.rect.right() + 1 : place.rect.left();
     return {place.growsLeft, double(edge) * TwipsPerPixel};
 }
+
+int monitorOf(const QRect& window, const std::vector<QRect>& monitors) {
+    const QPoint centre = window.center();
+    const auto holding = std::find_if(monitors.begin(), monitors.end(),
+                                      [&centre](const QRect& m) { return m.contains(centre); });
+    if (holding != monitors.end())
+        return int(holding - monitors.begin());
+    int best = -1;
+    qint64 bestArea = 0;
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        const QRect common = monitors[i] & window;
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > bestArea) {
+            best = int(i);
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+bool placedAgain(const QRect& before, const QRect& after, const std::vector<QRect>& monitors,
+                 const QRect& companion) {
+    const int monitor = monitorOf(after, monitors);
+    // Off every monitor (hidden beyond an edge) there is no place to go to.
+    if (monitor < 0)
+        return false;
+    return monitor != monitorOf(before, monitors) || after.intersects(companion);
+}

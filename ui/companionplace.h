@@ -36,3 +36,13 @@ CompanionPlace placeCompanion(const CompanionRequest& request);
 
 // The place as the side-growth helper takes it, in twips.
 SidePlace sidePlaceOf(const CompanionPlace& place);
+
+// The monitor a window stands on, as an index into monitors: the one that
+// holds its centre, else the one it overlaps most; -1 where it is on none.
+int monitorOf(const QRect& window, const std::vector<QRect>& monitors);
+
+// Whether an open companion is placed again after the main window moved
+// from `before` to `after`: always when the main window went to another
+// monitor; on the same monitor, only when it now covers the companion.
+bool placedAgain(const QRect& before, const QRect& after, const std::vector<QRect>& monitors,
+                 const QRect& companion);

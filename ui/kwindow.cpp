@@ -50,6 +50,24 @@ bool windowManagerMoves(xcb_connection_t* connection, xcb_window_t root, xcb_ato
     free(supported);
     return moves;
 }
+
+// The work area the window manager gives the whole desktop (_NET_WORKAREA),
+// in device pixels; empty where it gives none.
+QRect desktopWorkArea(xcb_connection_t* connection) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, internAtom(connection, "_NET_WORKAREA"),
+                         XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    QRect area;
+    if (reply && xcb_get_property_value_length(reply) >= int(4 * sizeof(uint32_t))) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        area = QRect(int(v[0]), int(v[1]), int(v[2]), int(v[3]));
+    }
+    free(reply);
+    return area;
+}
 #endif
 
 bool onX11() {
@@ -428,9 +446,30 @@ bool onWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+QRect workAreaOf(const QScreen& screen) {
+    const QRect available = screen.availableGeometry();
+#ifdef KLANGVIK_HAVE_XCB
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || QGuiApplication::screens().size() < 2)
+        return available;
+    // One area for the whole desktop, of which each monitor has its part. Qt
+    // keeps a monitor's top left in device pixels and scales only its size.
+    const QRect area = desktopWorkArea(connection);
+    const qreal ratio = screen.devicePixelRatio();
+    const QPoint origin = screen.geometry().topLeft();
+    const QRect part =
+        available & QRect(origin + (area.topLeft() - origin) / ratio, area.size() / ratio);
+    // A window manager that leaves a monitor out of the area (a panel on the
+    // edge between two monitors) tells nothing about it.
+    return part.isEmpty() ? available : part;
+#else
+    return available;
+#endif
+}
+
 QRectF availableTwips(const QWidget& window) {
     const QScreen* s = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QRect area = s->availableGeometry();
+    const QRect area = workAreaOf(*s);
     return {QPointF(area.topLeft()) * TwipsPerPixel, QSizeF(area.size()) * TwipsPerPixel};
 }
 

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <optional>
 
+class QScreen;
+
 // Twips are the unit of window geometry: 15 twips make one logical pixel.
 inline constexpr int TwipsPerPixel = 15;
 
@@ -102,6 +104,10 @@ QRect pixelsOf(const QRectF& twips);
 // Whether the program runs as a Wayland client, where the compositor places
 // every window and takes no place the program gives it.
 bool onWayland();
+
+// The free area of a monitor, without panels and trays: Qt leaves them in on
+// X11 where there are several monitors.
+QRect workAreaOf(const QScreen& screen);
 
 // The free area of the screen the window stands on (without panels and
 // trays), in twips.

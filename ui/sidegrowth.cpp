@@ -6,3 +6,7 @@
 double leftAtWidth(const SidePlace& place, double left, double width, double newWidth) {
     return place.growsLeft ? left + width - newWidth : left;
 }
+
+double leftAtPlace(const SidePlace& place, double width) {
+    return place.growsLeft ? place.left - width : place.left;
+}

@@ -16,3 +16,5 @@ enum class Side { Left, Right };
 // The window's left edge at a new width: growing left, it keeps its right
 // edge where it is.
 double leftAtWidth(const SidePlace& place, double left, double width, double newWidth);
+// The window's left edge at a width when it stands at its place.
+double leftAtPlace(const SidePlace& place, double width);

@@ -217,9 +217,22 @@ WINDOW_MANAGERS = {"openbox": "_NET_CLIENT_LIST_STACKING(WINDOW)",
 
 class Desktop:
     """Xvfb, a window manager (the one named, else the one KLANGVIK_WM names,
-    else openbox) and, with tray, trayer on a display of their own."""
+    else openbox) and, with tray, trayer on a display of their own.
 
-    def __init__(self, width=1024, height=768, tray=True, window_manager=None):
+    monitors, as (x, y, width, height) in device pixels, splits the screen
+    into monitors the way a graphics card with two outputs does (RandR 1.5
+    monitors, which Qt takes for screens and window managers read through
+    Xinerama); the first is the primary one, and the notification area is on
+    the lowest.
+    The screen is then as large as the monitors together."""
+
+    def __init__(self, width=1024, height=768, tray=True, window_manager=None, monitors=None):
+        if monitors:
+            width = max(x + w for x, _, w, _ in monitors)
+            height = max(y + h for _, y, _, h in monitors)
+            self.monitors = [Window(f"monitor{i}", *m) for i, m in enumerate(monitors)]
+        else:
+            self.monitors = [Window("monitor0", 0, 0, width, height)]
         self.width, self.height = width, height
         self.window_manager = window_manager or os.environ.get("KLANGVIK_WM") or "openbox"
         if self.window_manager not in WINDOW_MANAGERS:
@@ -273,6 +286,8 @@ class Desktop:
         if not self.xdisplay:
             raise RuntimeError(f"cannot open display {self.env['DISPLAY']}")
         self.root = _xlib.XDefaultRootWindow(self.xdisplay)
+        if len(self.monitors) > 1:
+            self._split_into_monitors()
 
         if self.window_manager == "icewm":
             # icewm's own taskbar would be a second tray: trayer is the one
@@ -289,6 +304,27 @@ class Desktop:
                    10, self.window_manager)
         if self.with_tray:
             self.start_tray()
+
+    def _split_into_monitors(self):
+        # The first monitor takes Xvfb's one output, which makes it the
+        # primary; the others show no output. Sizes in millimetres at 96 dpi.
+        for i, monitor in enumerate(self.monitors):
+            self.run("xrandr", "--setmonitor", monitor.id,
+                     f"{monitor.width}/{monitor.width * 254 // 960}x"
+                     f"{monitor.height}/{monitor.height * 254 // 960}+{monitor.x}+{monitor.y}",
+                     "screen" if i == 0 else "none")
+        count = f"Monitors: {len(self.monitors)}"
+        wait_until(lambda: count in self.run("xrandr", "--listmonitors"), 10, "the monitors")
+
+    def monitor_of(self, window):
+        """The monitor that holds the window's centre."""
+        return next((m for m in self.monitors if m.contains(*window.centre)), None)
+
+    def stacking(self):
+        """The ids of the managed windows from the bottom to the top, as
+        the window manager stacks them (xdotool's decimal ids)."""
+        listed = self.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING").partition("#")[2]
+        return [str(int(hex_id, 16)) for hex_id in re.findall(r"0x[0-9a-f]+", listed)]
 
     def _window_manager_command(self):
         """The window manager's command line, its settings kept in this desktop's home."""
@@ -311,8 +347,12 @@ class Desktop:
     def start_tray(self):
         """Starts trayer, the notification area; it also comes when the desktop starts."""
         # Without a D-Bus session Qt puts its icon into trayer the XEmbed way.
+        # On the lowest monitor: trayer reserves its height from the bottom of
+        # its monitor, where the window manager takes it from the screen's.
+        lowest = max(range(len(self.monitors)), key=lambda i: self.monitors[i].bottom)
         self.tray = self._spawn(
-            "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+            "trayer", "--monitor", str(lowest), "--edge", "bottom", "--align", "right",
+            "--widthtype", "pixel",
             "--width", "200", "--heighttype", "pixel", "--height", str(TRAY_HEIGHT),
             "--SetDockType", "true", "--SetPartialStrut", "true",
             "--transparent", "false", "--tint", "0x808080")
@@ -771,6 +811,7 @@ class DesktopTest(unittest.TestCase):
 
     scale = 1
     screen = (1024, 768)
+    monitors = None  # ((x, y, width, height), ...) in logical pixels: see Desktop
     window_manager = None  # the harness's choice (KLANGVIK_WM, else openbox)
     address_space = None   # the program's limit in bytes, if any
 
@@ -790,7 +831,9 @@ class DesktopTest(unittest.TestCase):
         program = program or self.program()
         os.environ["KLANGVIK_DESKTOP_TEST"] = self.id()  # a program given here too
         width, height = self.screen
+        monitors = self.monitors and [tuple(round(n * self.scale) for n in m)
+                                      for m in self.monitors]
         with Desktop(round(width * self.scale), round(height * self.scale), tray,
-                     self.window_manager) as desktop, \
+                     self.window_manager, monitors) as desktop, \
                 Klangvik(desktop, program, self.scale, language, self.address_space) as app:
             yield app

@@ -174,4 +174,56 @@ TEST(CompanionPlace, NothingCoveredOnAnyScreen) {
     }
 }
 
+TEST(CompanionPlace, TheMonitorAWindowStandsOn) {
+    const std::vector<QRect> sideBySide{{0, 0, 1280, 1024}, {1280, 0, 1024, 768}};
+    const struct {
+        const char* what;
+        QRect window;
+        int expected;
+    } cases[] = {
+        {"wholly on the first", {420, 384, 440, 256}, 0},
+        {"wholly on the second", {1600, 200, 440, 256}, 1},
+        {"its centre on the second", {1150, 200, 440, 256}, 1},
+        {"its centre below the shorter one, most on it", {1600, 700, 440, 256}, 1},
+        {"its centre below the shorter one, most on the taller", {1100, 700, 440, 256}, 0},
+        {"beyond every edge", {-500, 0, 440, 256}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(monitorOf(c.window, sideBySide), c.expected);
+    }
+}
+
+// Which companion goes to a new place as the main window moves, on two
+// monitors side by side and on two stacked.
+TEST(CompanionPlace, ACompanionIsPlacedAgainWhenTheMainWindowChangesMonitorOrCoversIt) {
+    const std::vector<QRect> sideBySide{{0, 0, 1280, 1024}, {1280, 0, 1024, 768}};
+    const std::vector<QRect> stacked{{0, 0, 1280, 1024}, {0, 1024, 1024, 768}};
+    const QRect main(420, 384, 440, 256);
+    const QRect left(0, 384, 420, 384);     // the statistics window left of it
+    const QRect right(860, 384, 180, 221);  // the chord viewer right of it
+    const struct {
+        const char* what;
+        const std::vector<QRect>& monitors;
+        QRect after;
+        QRect companion;
+        bool expected;
+    } cases[] = {
+        {"moved a little on its monitor", sideBySide, main.translated(0, -100), left, false},
+        {"moved far from it on its monitor", sideBySide, main.translated(0, -380), right, false},
+        {"coming to cover it", sideBySide, main.translated(-100, 0), left, true},
+        {"covering only the other", sideBySide, main.translated(-100, 0), right, false},
+        {"touching it without covering", sideBySide, main.translated(0, 0), right, false},
+        {"to the monitor beside", sideBySide, main.translated(1000, 0), left, true},
+        {"halfway, its centre still on its monitor", sideBySide, main.translated(400, 0), left,
+         false},
+        {"to the monitor below", stacked, main.translated(0, 700), right, true},
+        {"beyond the left edge, hidden", sideBySide, main.translated(-1000, 0), right, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(placedAgain(main, c.after, c.monitors, c.companion), c.expected);
+    }
+}
+
 }  // namespace
