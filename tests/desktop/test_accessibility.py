@@ -36,23 +36,33 @@ def step_name(step):
     return f"{note_letter(step)}{(30 - step) // 7 + 2}"
 
 
+def on_the_bus(test, check):
+    """Runs check(app) with Klangvik on an accessibility bus of its own, which
+    this process reads too."""
+    with Desktop() as desktop:
+        desktop.start_accessibility_bus()
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.env["DBUS_SESSION_BUS_ADDRESS"]
+        with Klangvik(desktop, test.program()) as app:
+            check(app)
+
+
+def klangvik_on_the_bus():
+    """The program's tree on the AT-SPI bus, once it is there."""
+    import pyatspi
+    return wait_until(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
+                                    if a is not None and a.name == "klangvik"), None),
+                      20, "klangvik on the AT-SPI bus")
+
+
 class ScreenReader(DesktopTest):
     def test_every_control_named_and_the_keys_bands_and_notes_as_shown(self):
-        with Desktop() as desktop:
-            address = desktop.start_session_bus(
-                "sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS"; exec cat >/dev/null')
-            os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
-            desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-            with Klangvik(desktop, self.program()) as app:
-                self.check_tree(app)
+        on_the_bus(self, self.check_tree)
 
     def check_tree(self, app):
         import pyatspi
         desktop = app.desktop
         main, _ = app.wait_opened()
-        tree = wait_until(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
-                                        if a is not None and a.name == "klangvik"), None),
-                          20, "klangvik on the AT-SPI bus")
+        tree = klangvik_on_the_bus()
 
         def showing(node):
             for child in node:
@@ -120,13 +130,7 @@ class Heard(DesktopTest):
     an item named by the key, the fret, or the verdict and the note now asked."""
 
     def test_cursor_steps_and_answers_move_the_focus_with_their_words(self):
-        with Desktop() as desktop:
-            address = desktop.start_session_bus(
-                "sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS"; exec cat >/dev/null')
-            os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
-            desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-            with Klangvik(desktop, self.program()) as app:
-                self.check_heard(app)
+        on_the_bus(self, self.check_heard)
 
     def check_heard(self, app):
         import pyatspi
@@ -134,9 +138,7 @@ class Heard(DesktopTest):
         desktop = app.desktop
         main, _ = app.wait_opened()
         wait_until(lambda: desktop.focus() == main.id, 10, "the keys in the main window")
-        wait_until(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
-                                 if a is not None and a.name == "klangvik"), None),
-                   20, "klangvik on the AT-SPI bus")
+        klangvik_on_the_bus()
         heard = []
 
         def focused(event):
@@ -197,13 +199,7 @@ class MenuRead(DesktopTest):
     that submenu as its child and is marked expandable."""
 
     def test_menu_keys_entries_and_submenus(self):
-        with Desktop() as desktop:
-            address = desktop.start_session_bus(
-                "sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS"; exec cat >/dev/null')
-            os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
-            desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-            with Klangvik(desktop, self.program()) as app:
-                self.check_menu(app)
+        on_the_bus(self, self.check_menu)
 
     def check_menu(self, app):
         import pyatspi
@@ -211,9 +207,7 @@ class MenuRead(DesktopTest):
         desktop = app.desktop
         main, keyboard = app.wait_opened()
         wait_until(lambda: desktop.focus() == main.id, 10, "the keys in the main window")
-        wait_until(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
-                                 if a is not None and a.name == "klangvik"), None),
-                   20, "klangvik on the AT-SPI bus")
+        klangvik_on_the_bus()
         heard = []
 
         def event(event):

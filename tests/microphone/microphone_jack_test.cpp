@@ -81,23 +81,7 @@ private:
     size_t m_next = 0;
 };
 
-class JackMicrophone : public testing::Test {
-protected:
-    // No PulseAudio to be found, so that JACK is the sound system there is.
-    void SetUp() override {
-        m_pulseServer = qgetenv("PULSE_SERVER");
-        qputenv("PULSE_SERVER", "unix:/nonexistent/klangvik-test");
-    }
-    void TearDown() override {
-        if (m_pulseServer.isEmpty())
-            qunsetenv("PULSE_SERVER");
-        else
-            qputenv("PULSE_SERVER", m_pulseServer);
-    }
-
-private:
-    QByteArray m_pulseServer;
-};
+class JackMicrophone : public JackAlone {};
 
 TEST_F(JackMicrophone, ANoteFedToTheInputPortAnswers) {
     const std::unique_ptr<SynthEngine> engine = hearingEngine();

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <csignal>
 
@@ -119,4 +120,22 @@ public:
 
 private:
     QProcess m_client;
+};
+
+// No PulseAudio to be found, so that JACK is the sound system there is.
+class JackAlone : public testing::Test {
+protected:
+    void SetUp() override {
+        m_pulseServer = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:/nonexistent/klangvik-test");
+    }
+    void TearDown() override {
+        if (m_pulseServer.isEmpty())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", m_pulseServer);
+    }
+
+private:
+    QByteArray m_pulseServer;
 };

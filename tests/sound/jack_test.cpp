@@ -43,23 +43,7 @@ std::map<std::string, std::vector<std::string>> clientOutputConnections() {
     return connections;
 }
 
-class JackSound : public testing::Test {
-protected:
-    // No PulseAudio to be found, so that FluidSynth's first output to open is JACK's.
-    void SetUp() override {
-        m_pulseServer = qgetenv("PULSE_SERVER");
-        qputenv("PULSE_SERVER", "unix:/nonexistent/klangvik-test");
-    }
-    void TearDown() override {
-        if (m_pulseServer.isEmpty())
-            qunsetenv("PULSE_SERVER");
-        else
-            qputenv("PULSE_SERVER", m_pulseServer);
-    }
-
-private:
-    QByteArray m_pulseServer;
-};
+class JackSound : public JackAlone {};
 
 TEST_F(JackSound, SynthesizerPlaysIntoThePlaybackPorts) {
     JackServer jack;
