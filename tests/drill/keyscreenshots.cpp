@@ -14,6 +14,7 @@
 #include "driver.h"
 #include "fonts.h"
 #include "frmhuvud.h"
+#include "screenshottool.h"
 
 namespace {
 
@@ -27,18 +28,13 @@ bool save(QWidget& form, const QDir& folder, const QString& name) {
     const QPixmap picture = form.grab();
     const QString suffix =
         picture.devicePixelRatio() > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
-    const QString path = folder.filePath(name + suffix);
-    if (picture.save(path))
-        return true;
-    qWarning("could not write %s", qPrintable(path));
-    return false;
+    return savePicture(picture, folder.filePath(name + suffix));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenUnlessTold();
     QApplication app(argc, argv);
     substituteDesignedFonts();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());

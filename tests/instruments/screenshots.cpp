@@ -21,6 +21,7 @@
 #include "frmackord.h"
 #include "frmhuvud.h"
 #include "instruments.h"
+#include "screenshottool.h"
 #include "wiring.h"
 
 namespace {
@@ -48,18 +49,13 @@ QImage onDesktop(QSize size, const std::vector<std::pair<QWidget*, QPoint>>& win
 }
 
 bool save(const QImage& image, const QDir& folder, const QString& name) {
-    const QString path = folder.filePath(name);
-    if (image.save(path))
-        return true;
-    qWarning("could not write %s", qPrintable(path));
-    return false;
+    return savePicture(image, folder.filePath(name));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenUnlessTold();
     QApplication app(argc, argv);
     substituteDesignedFonts();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());

@@ -13,22 +13,18 @@
 #include "fonts.h"
 #include "frmstatistik.h"
 #include "learner.h"
+#include "screenshottool.h"
 
 namespace {
 
 bool save(QWidget& window, const QDir& folder, const QString& name) {
-    const QString path = folder.filePath(name);
-    if (window.grab().save(path))
-        return true;
-    qWarning("could not write %s", qPrintable(path));
-    return false;
+    return savePicture(window.grab(), folder.filePath(name));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenUnlessTold();
     QApplication app(argc, argv);
     substituteDesignedFonts();
     const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
